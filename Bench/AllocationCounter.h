@@ -1,0 +1,24 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+
+/// Counts every heap allocation of the process, so a benchmark can report allocations per frame.
+/// Include in exactly one source file of a benchmark program (it replaces operator new).
+namespace Bench {
+inline std::atomic<std::size_t> allocations{0};
+}
+
+#include <cstdlib>
+#include <new>
+
+void* operator new(std::size_t size) {
+    Bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
