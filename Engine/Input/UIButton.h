@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+/// Marks a UI object as a button: the top-most interactable one under the pointer receives
+/// the pointer entries (see PointerReceiver).
+class UIButton : public Component {
+public:
+    bool interactable = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "Engine/Core/MathTypes.h"
+#include "Engine/Render/Texture.h"
+
+namespace Engine {
+
+/// A renderer's own material: its colour ("_Color") and main texture.
+struct Material {
+    Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
+    const Texture* mainTexture = nullptr;
+    /// Drawn without light (UI meshes, streaks, effects).
+    bool unlit = false;
+};
+
+}  // namespace Engine

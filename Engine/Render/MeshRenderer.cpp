@@ -1,0 +1,18 @@
+#include "Engine/Render/MeshRenderer.h"
+
+#include <cmath>
+
+#include "Engine/Scene/GameObject.h"
+
+namespace Engine {
+
+Vec3 MeshRenderer::WorldBoundsSize() const {
+    // Bounds of the rotated unit cube: each world axis takes the absolute column sums.
+    const Mat4 world = gameObject->WorldMatrix();
+    Vec3 size(0.0f);
+    for (int column = 0; column < 3; ++column)
+        for (int row = 0; row < 3; ++row) size[row] += std::fabs(world[column][row]);
+    return size;
+}
+
+}  // namespace Engine

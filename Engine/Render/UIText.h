@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/MathTypes.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+enum class TextAlignment { LEFT, CENTER, RIGHT };
+
+/// UTF-8 text drawn inside its layout rectangle.
+class UIText : public Component {
+public:
+    std::string text;
+    /// Height of a line in canvas units.
+    float fontSize = 60.0f;
+    Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
+    TextAlignment alignment = TextAlignment::CENTER;
+    bool bold = false;
+    bool enabled = true;
+};
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "Engine/Scene/GameObject.h"
+
+#include <algorithm>
+
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/TransformMath.h"
+
+namespace Engine {
+
+GameObject::GameObject(Scene& owner, uint32_t objectId, std::string objectName)
+    : name(std::move(objectName)), scene(owner), id(objectId) {}
+
+void GameObject::Attach(std::unique_ptr<Component> part) {
+    part->gameObject = this;
+    Component* raw = part.get();
+    parts.push_back(std::move(part));
+    scene.Register(raw);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    const bool now = activeSelf && (parent == nullptr || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    // Hooks may change the hierarchy further; walk copies of the lists as they are now.
+    const std::size_t partCount = parts.size();
+    for (std::size_t i = 0; i < partCount && activeInHierarchy == now; ++i) {
+        if (auto* behaviour = dynamic_cast<Behaviour*>(parts[i].get()); behaviour && behaviour->enabled) {
+            if (now)
+                behaviour->OnActivated();
+            else
+                behaviour->OnDeactivated();
+        }
+    }
+    if (activeInHierarchy != now) return;  // a hook flipped this object back; that call already walked down
+    for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshActiveInHierarchy();
+}
+
+void GameObject::SetParent(GameObject* newParent, bool keepWorld) {
+    if (newParent == parent) return;
+    for (GameObject* p = newParent; p != nullptr; p = p->parent)
+        KIV_ASSERT(p != this, "GameObject '%s': cannot become a child of its own descendant '%s'", name.c_str(),
+                   newParent->name.c_str());
+    const Mat4 world = WorldMatrix();
+    if (parent != nullptr)
+        parent->children.erase(std::find(parent->children.begin(), parent->children.end(), this));
+    else
+        scene.RemoveRoot(this);
+    parent = newParent;
+    if (parent != nullptr)
+        parent->children.push_back(this);
+    else
+        scene.AddRoot(this);
+    if (keepWorld) {
+        const Mat4 local = parent != nullptr ? glm::inverse(parent->WorldMatrix()) * world : world;
+        TransformMath::Decompose(local, localPosition, localRotation, localScale);
+    }
+    RefreshActiveInHierarchy();
+}
+
+GameObject* GameObject::FindChild(const std::string& childName) const {
+    for (GameObject* child : children)
+        if (child->name == childName) return child;
+    return nullptr;
+}
+
+Mat4 GameObject::LocalMatrix() const { return TransformMath::Compose(localPosition, localRotation, localScale); }
+
+Mat4 GameObject::WorldMatrix() const {
+    const Mat4 local = LocalMatrix();
+    return parent != nullptr ? parent->WorldMatrix() * local : local;
+}
+
+Vec3 GameObject::WorldPosition() const {
+    return parent != nullptr ? Vec3(parent->WorldMatrix() * Vec4(localPosition, 1.0f)) : localPosition;
+}
+
+void GameObject::SetWorldPosition(const Vec3& position) {
+    localPosition = parent != nullptr ? Vec3(glm::inverse(parent->WorldMatrix()) * Vec4(position, 1.0f)) : position;
+}
+
+Vec3 GameObject::WorldRotation() const {
+    Vec3 position, rotation, scale;
+    TransformMath::Decompose(WorldMatrix(), position, rotation, scale);
+    return rotation;
+}
+
+void GameObject::SetWorldRotation(const Vec3& eulerDegrees) {
+    if (parent == nullptr) {
+        localRotation = eulerDegrees;
+        return;
+    }
+    Vec3 parentPosition, parentRotation, parentScale;
+    TransformMath::Decompose(parent->WorldMatrix(), parentPosition, parentRotation, parentScale);
+    const Mat4 local = glm::transpose(TransformMath::RotationMatrix(parentRotation)) *
+                       TransformMath::RotationMatrix(eulerDegrees);
+    localRotation = TransformMath::EulerFromMatrix(local);
+}
+
+Vec3 GameObject::LossyScale() const { return parent != nullptr ? parent->LossyScale() * localScale : localScale; }
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <typeinfo>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Fatal.h"
+#include "Engine/Core/MathTypes.h"
+#include "Engine/Scene/Component.h"
+
+namespace Engine {
+
+class Scene;
+
+/// A scene object: a node of the hierarchy with a local transform, an active flag and parts.
+/// Objects are made by Scene::CreateObject and live as long as the scene.
+class GameObject {
+public:
+    GameObject(Scene& scene, uint32_t id, std::string name);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    int32_t layer = 0;
+
+    /// Local transform: position, Euler rotation in degrees (applied z, x, then y) and scale.
+    Vec3 localPosition{0.0f};
+    Vec3 localRotation{0.0f};
+    Vec3 localScale{1.0f};
+
+    /// A number unique in the scene for the whole run (physics keys its pairs by it).
+    uint32_t Id() const { return id; }
+    Scene& GetScene() const { return scene; }
+
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const { return activeInHierarchy; }
+    /// Changes the own active flag; OnActivated / OnDeactivated run synchronously on every
+    /// behaviour of the sub-tree whose active-in-hierarchy state changes.
+    void SetActive(bool active);
+
+    GameObject* Parent() const { return parent; }
+    const std::vector<GameObject*>& Children() const { return children; }
+    /// Moves the object under `newParent` (null: the scene root), at the end of its children.
+    /// `keepWorld` keeps the world position, rotation and scale; otherwise the local ones stay.
+    void SetParent(GameObject* newParent, bool keepWorld);
+    /// The first direct child with that name, or null.
+    GameObject* FindChild(const std::string& childName) const;
+
+    Mat4 LocalMatrix() const;
+    Mat4 WorldMatrix() const;
+    Vec3 WorldPosition() const;
+    void SetWorldPosition(const Vec3& position);
+    /// World rotation as Euler angles in degrees.
+    Vec3 WorldRotation() const;
+    void SetWorldRotation(const Vec3& eulerDegrees);
+    /// The product of the scales up the hierarchy (exact without rotated, non-uniform parents).
+    Vec3 LossyScale() const;
+
+    /// Attaches a new part of type T, constructed from `args`, and returns it.
+    template <typename T, typename... Args>
+    T* Add(Args&&... args) {
+        auto part = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = part.get();
+        Attach(std::move(part));
+        return raw;
+    }
+
+    /// The first part that is a T (or derives from it), or null.
+    template <typename T>
+    T* Get() const {
+        for (const auto& part : parts)
+            if (auto* typed = dynamic_cast<T*>(part.get())) return typed;
+        return nullptr;
+    }
+
+    /// Like Get, but a missing part is a programming error.
+    template <typename T>
+    T* Require() const {
+        T* found = Get<T>();
+        KIV_ASSERT(found != nullptr, "GameObject '%s' has no %s part; add it in the scene builder",
+                   name.c_str(), typeid(T).name());
+        return found;
+    }
+
+    /// Every part that is a T, in the order they were added.
+    template <typename T>
+    void GetAll(std::vector<T*>& out) const {
+        for (const auto& part : parts)
+            if (auto* typed = dynamic_cast<T*>(part.get())) out.push_back(typed);
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Parts() const { return parts; }
+
+private:
+    void Attach(std::unique_ptr<Component> part);
+    void RefreshActiveInHierarchy();
+
+    Scene& scene;
+    uint32_t id;
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
+    GameObject* parent = nullptr;
+    std::vector<GameObject*> children;
+    std::vector<std::unique_ptr<Component>> parts;
+};
+
+}  // namespace Engine

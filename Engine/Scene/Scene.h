@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Scene/Behaviour.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Prefab.h"
+
+namespace Engine {
+
+/// Owns every scene object for the whole run and calls the behaviours' hooks in a stable order
+/// (the order in which they were added). Nothing is freed while the scene lives.
+class Scene {
+public:
+    Scene() = default;
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    /// A new, active object under `parent` (null: a root object).
+    GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+
+    /// Builds a fresh copy of the template and runs Initialize on the behaviours it added.
+    GameObject* Instantiate(const Prefab& prefab, GameObject* parent = nullptr);
+
+    /// Runs Initialize, once, on every behaviour that has not had it, in order.
+    void InitializePending();
+
+    const std::vector<GameObject*>& Roots() const { return roots; }
+    /// The first object with that name, depth first from the roots; null when none.
+    GameObject* Find(const std::string& name) const;
+    std::size_t ObjectCount() const { return objects.size(); }
+
+    /// Every part of exactly type T attached so far, in attach order.
+    template <typename T>
+    const std::vector<Component*>& PartsOf() const {
+        static const std::vector<Component*> none;
+        auto it = registry.find(std::type_index(typeid(T)));
+        return it == registry.end() ? none : it->second;
+    }
+
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
+
+    /// Frame stages; each walks the behaviours present when it starts, so objects made during
+    /// a stage join from the next one.
+    void RunBegins();
+    void RunTicks();
+    void RunLateTicks();
+    void RunPhysicsTicks();
+    void BroadcastAppPause(bool paused);
+    void BroadcastAppFocus(bool focused);
+
+private:
+    friend class GameObject;
+    void Register(Component* part);
+    void AddRoot(GameObject* object) { roots.push_back(object); }
+    void RemoveRoot(GameObject* object);
+
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<GameObject*> roots;
+    std::vector<Behaviour*> behaviours;
+    std::unordered_map<std::type_index, std::vector<Component*>> registry;
+    std::size_t initializedUpTo = 0;
+};
+
+}  // namespace Engine
