@@ -9,12 +9,13 @@
 #include "Engine/Platform/Clock.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
+#include "Kiv/Storage.h"
 
 void AdsManager::Setup(AdsSetup setup) {
     KIV_ASSERT(instance == nullptr, "AdsManager::Setup after the manager was made; set it up before first use");
     KIV_ASSERT(setup.scene != nullptr && setup.clock != nullptr && setup.network != nullptr &&
-                   setup.urlOpener != nullptr && static_cast<bool>(setup.readStoredInt),
-               "AdsManager::Setup: scene, clock, network, URL opener and stored-int reader are all required");
+                   setup.urlOpener != nullptr,
+               "AdsManager::Setup: scene, clock, network and URL opener are all required");
     pendingSetup = std::move(setup);
 }
 
@@ -52,7 +53,7 @@ void AdsManager::ReleaseAds() {
 }
 
 void AdsManager::Init() {
-    removeAd = services.readStoredInt("qk.removeAd", 0) == 1;
+    removeAd = Kiv::Storage::GetInt("qk.removeAd", 0) == 1;
     // Pacing starts at launch, so the first interstitial may show at once.
     nextIntTime = Now();
     services.network->SetPauseAppDuringFullScreen(true);

@@ -89,8 +89,8 @@ void AdNetwork::Register(Ad* ad) {
 
 void AdNetwork::Forget(Ad* ad) {
     // Keep the order of the others: loads that finish in the same update report in creation order.
-    auto* end = ads.begin() + adCount;
-    auto* found = std::find(ads.begin(), end, ad);
+    const auto end = ads.begin() + adCount;
+    const auto found = std::find(ads.begin(), end, ad);
     if (found != end) {
         std::copy(found + 1, end, found);
         --adCount;

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "Engine/Ads/AdNetwork.h"
+#include "Engine/Backends/Null/MemoryPreferenceStore.h"
 #include "Engine/Backends/Null/NullUrlOpener.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Clock.h"
 #include "Engine/Scene/Scene.h"
+#include "Kiv/Storage.h"
 #include "Services/AdsManager.h"
 
 namespace {
@@ -25,14 +27,20 @@ struct AdsManagerTest : ::testing::Test {
     Engine::Clock clock;
     Engine::AdNetwork network;
     Engine::NullUrlOpener urlOpener;
+    Engine::MemoryPreferenceStore store;
     // Declared after the network, so it goes first and takes the manager's adverts with it.
     Engine::Scene scene;
-    int32_t storedRemoveAd = 0;
     AdsConfig config;
     Results results;
 
-    void SetUp() override { Configure(scene); }
-    void TearDown() override { AdsManager::ResetForTests(); }
+    void SetUp() override {
+        Kiv::Storage::Use(&store);
+        Configure(scene);
+    }
+    void TearDown() override {
+        AdsManager::ResetForTests();
+        Kiv::Storage::Use(nullptr);
+    }
 
     void Configure(Engine::Scene& target) {
         AdsSetup setup;
@@ -40,9 +48,6 @@ struct AdsManagerTest : ::testing::Test {
         setup.clock = &clock;
         setup.network = &network;
         setup.urlOpener = &urlOpener;
-        setup.readStoredInt = [this](std::string_view key, int32_t fallback) {
-            return key == "qk.removeAd" ? storedRemoveAd : fallback;
-        };
         setup.config = config;
         AdsManager::Setup(std::move(setup));
     }
@@ -98,6 +103,7 @@ TEST_F(AdsManagerTest, MadeOnFirstUseOnItsOwnObjectAndLoadsEveryAdvert) {
     EXPECT_EQ(object->Get<AdsManager>(), &manager);
     EXPECT_EQ(&AdsManager::Instance(), &manager);
     EXPECT_EQ(scene.ObjectCount(), 1u);
+    EXPECT_FALSE(manager.HasRemoveAd()) << "no stored flag: adverts stay";
 
     EXPECT_EQ(manager.BannerView()->AdUnitId(), "stairfall-banner");
     EXPECT_EQ(manager.Interstitial()->AdUnitId(), "stairfall-interstitial");
@@ -222,7 +228,7 @@ TEST_F(AdsManagerTest, RemoveAdKeepsTheBannerHidden) {
         bool removeAd;
     } cases[] = {{0, false}, {1, true}, {2, false}, {-1, false}};
     for (const Case& c : cases) {
-        storedRemoveAd = c.stored;
+        Kiv::Storage::SetInt("qk.removeAd", c.stored);
         AdsManager& manager = Relaunch();
         EXPECT_EQ(manager.HasRemoveAd(), c.removeAd) << c.stored;
         manager.ShowBanner();
