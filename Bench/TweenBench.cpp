@@ -2,12 +2,7 @@
 
 #include <vector>
 
-// g++ 12 inlines the counting operator new into the benchmark registrations and then flags
-// the matching delete's free() as a mismatch; the pair is consistent (malloc and free).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "AllocationCounter.h"
-#pragma GCC diagnostic pop
 #include "Engine/Tween/TweenEngine.h"
 
 namespace {
