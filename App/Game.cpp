@@ -65,11 +65,15 @@ Game::Game(const Options& options, std::unique_ptr<Engine::UrlOpener> opener)
     AdsManager::Setup(AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}});
 
     controller = Scene::BuildGameScene(scene, Kiv::Json::Get<Scene::SceneValues>("scene"), buttons);
+    adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
     Engine::FrameStages stages;
     stages.tweens = &tweens;
     stages.frozen = [this] { return ads.PausesApp(); };
-    stages.present = [this](float unscaled) { ads.Update(unscaled); };
+    stages.present = [this](float unscaled) {
+        ads.Update(unscaled);
+        adOverlay->Update();
+    };
     loop = std::make_unique<Engine::FrameLoop>(scene, clock, std::move(stages));
 }
 

@@ -15,6 +15,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TweenEngine.h"
 #include "Kiv/Application/Controller.h"
+#include "Scene/AdOverlay.h"
 #include "Scene/ButtonDirectory.h"
 
 namespace App {
@@ -74,6 +75,7 @@ private:
     Engine::AdNetwork ads;
     Engine::Scene scene;
     Scene::ButtonDirectory buttons;
+    std::unique_ptr<Scene::AdOverlay> adOverlay;
     std::unique_ptr<Engine::FrameLoop> loop;
     Kiv::Application::Controller* controller = nullptr;
 };

@@ -83,3 +83,18 @@ TEST(Driver, UnknownFlagIsRefusedWithItsName) {
     EXPECT_NE(driver.exitCode, 0);
     EXPECT_NE(driver.log.find("unknown flag '--turbo'"), std::string::npos) << driver.log;
 }
+
+TEST(Driver, AFullScreenAdvertClosesFromItsOverlayButton) {
+    Tests::DriverSession driver;
+    const auto answers = driver.Run({"until MENU 60", "frames 60", "change GAME", "change LOSE", "until FINISH 120",
+                                     "buttons", "tap ads.OnClose", "frames 2", "state", "quit"},
+                                    kStart);
+    ASSERT_EQ(answers.size(), 10u);
+    const Json& shown = answers[5]["buttons"];
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Json{{"name", "ads.OnClose"}, {"interactable", true}}), shown.end())
+        << shown;
+    EXPECT_TRUE(answers[6]["ok"]) << answers[6];
+    EXPECT_EQ(answers[8]["ads"]["showing"], nullptr);
+    const Json& screens = answers[8]["screens"];
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "finish"), screens.end()) << screens;
+}
