@@ -96,24 +96,30 @@ void Environment::OnGame() {
     c.counter->OnGame();
 }
 
-void Environment::OnLose() {
-    Controller& c = *controller;
-    c.character->OnLose();
-    c.counter->OnLose();
-    c.control->OnLose();
-    c.screens.game->OnLose();
-    Sequence({Tweener_Delay::Delay(this, 0.1),
-              Tweener_Misc::Finish(this, [this] { controller->screens.game->Hide([this] { AfterLoss(); }); })});
-}
+void Environment::OnLose() { EndRun(false); }
 
-void Environment::OnWin() {
+void Environment::OnWin() { EndRun(true); }
+
+void Environment::EndRun(bool won) {
     Controller& c = *controller;
     c.character->OnLose();
-    c.counter->OnWin();
+    if (won)
+        c.counter->OnWin();
+    else
+        c.counter->OnLose();
     c.control->OnLose();
-    c.screens.game->OnWin();
-    Sequence({Tweener_Delay::Delay(this, 0.1),
-              Tweener_Misc::Finish(this, [this] { controller->screens.game->Hide([this] { AfterWin(); }); })});
+    if (won)
+        c.screens.game->OnWin();
+    else
+        c.screens.game->OnLose();
+    Sequence({Tweener_Delay::Delay(this, 0.1), Tweener_Misc::Finish(this, [this, won] {
+                  controller->screens.game->Hide([this, won] {
+                      if (won)
+                          AfterWin();
+                      else
+                          AfterLoss();
+                  });
+              })});
 }
 
 void Environment::AfterLoss() {
