@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Engine/Platform/Resources.h"
-#include "Engine/Platform/TestFolder.h"
+#include "Support/TestFolder.h"
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Storage.h"
 #include "Tests/Kiv/Application/CatalogueJson.h"
