@@ -52,9 +52,11 @@ public:
         controller->autocreate = true;
         scene.CreateObject("Settings", root)->Add<Kiv::Settings>()->controller = controller;
 
+        // Texts come before the counter: its start writes them, and a text takes its parts when
+        // it is set up, in creation order.
         BuildWorld(root);
-        BuildControllers(root);
         BuildUi(root);
+        BuildControllers(root);
         scene.InitializePending();
         return controller;
     }
@@ -110,10 +112,18 @@ private:
         control->elementPositionRange = values.control.elementPositionRange;
         controller->control = control;
 
+        counter->texts.currency = currencyText;
+        counter->texts.time = flyingBonus;
+
         controller->controllers.mission = Live<ControllerMissions>("ControllerMissions", root);
         controller->controllers.applications = Live<ControllerApplications>("ControllerApplications", root);
-        controller->controllers.notifications = Live<ControllerNotifications>("ControllerNotifications", root);
-        // The catalogue asks the store screen to build its tiles at start, so it comes after the UI.
+        ControllerNotifications* notifications = Live<ControllerNotifications>("ControllerNotifications", root);
+        notifications->score = banners[0];
+        notifications->color = banners[1];
+        notifications->mission = banners[2];
+        controller->controllers.notifications = notifications;
+        // The catalogue asks the store screen to build its tiles at start.
+        controller->controllers.store = Live<ControllerStore>("ControllerStore", root);
     }
 
     Engine::GameObject* Panel(const char* name, Engine::GameObject* parent) {
@@ -167,23 +177,22 @@ private:
         p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);
         p.unlock.newBall = Screen<Popups::UnlockNewBall>("unlock.newBall", canvas);
 
-        ControllerNotifications* notifications = controller->controllers.notifications;
-        notifications->score = Screen<Popups::Notification>("notification.score", canvas);
-        notifications->color = Screen<Popups::Notification>("notification.color", canvas);
-        notifications->mission = Screen<Popups::Notification>("notification.mission", canvas);
+        banners[0] = Screen<Popups::Notification>("notification.score", canvas);
+        banners[1] = Screen<Popups::Notification>("notification.color", canvas);
+        banners[2] = Screen<Popups::Notification>("notification.mission", canvas);
 
-        Counter* counter = controller->counter;
-        counter->texts.currency = Label("CurrencyText", s.game->gameObject, "^1");
-        counter->texts.currency->autocreate = true;
-        counter->texts.time = Label("FlyingBonus", s.game->gameObject, "+^1");
-
-        controller->controllers.store = Live<ControllerStore>("ControllerStore", root);
+        currencyText = Label("CurrencyText", s.game->gameObject, "^1");
+        currencyText->autocreate = true;
+        flyingBonus = Label("FlyingBonus", s.game->gameObject, "+^1");
     }
 
     Engine::Scene& scene;
     const SceneValues& values;
     ButtonDirectory& buttons;
     Controller* controller = nullptr;
+    Popups::Notification* banners[3] = {};
+    Kiv::Entities::Text* currencyText = nullptr;
+    Kiv::Entities::Text* flyingBonus = nullptr;
 };
 
 }  // namespace

@@ -165,3 +165,9 @@ TEST(GameFlow, WinRewardsByLevel) {
         }
     }
 }
+
+TEST(GameFlow, TheGemCountIsWrittenAtLaunch) {
+    AppFixture f;
+    ASSERT_TRUE(f.Until(State::MENU));
+    EXPECT_EQ(f.C().counter->texts.currency->components.text->text, "0");
+}
