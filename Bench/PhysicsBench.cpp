@@ -3,12 +3,7 @@
 #include <cmath>
 #include <vector>
 
-// The counter replaces operator new and delete with malloc and free; g++ 12 takes the pair for
-// a mismatch once it inlines both into one function, so that warning is off for the header.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #include "AllocationCounter.h"
-#pragma GCC diagnostic pop
 #include "Engine/Backends/Bullet/BulletAllocations.h"
 #include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
 #include "Engine/Physics/PhysicsBody.h"

@@ -1,5 +1,7 @@
 #include "Kiv/NodeTweenProperties.h"
 
+#include <type_traits>
+
 #include "Engine/Core/Fatal.h"
 #include "Engine/Scene/GameObject.h"
 #include "Kiv/Base.h"
@@ -57,47 +59,24 @@ struct LocalScale final : Engine::TweenProperty {
     }
 };
 
-struct SizeDelta final : Engine::TweenProperty {
+// A float or vector field of one part of the node, as (x), or (x, y).
+template <typename Part, Part* Components::*Slot, auto Field>
+struct PartField final : Engine::TweenProperty {
     Engine::Vec4 Get(void* target) const override {
         Base& node = NodeOf(target);
-        return Engine::Vec4(Need(node.components.rectTransform, node, "layout rectangle").sizeDelta, 0.0f, 0.0f);
+        const auto& value = Need(node.components.*Slot, node, "animated part").*Field;
+        if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
+            return Engine::Vec4(value, 0.0f, 0.0f, 0.0f);
+        else
+            return Engine::Vec4(value, 0.0f, 0.0f);
     }
     void Set(void* target, const Engine::Vec4& value) const override {
         Base& node = NodeOf(target);
-        Need(node.components.rectTransform, node, "layout rectangle").sizeDelta = Engine::Vec2(value);
-    }
-};
-
-struct FillAmount final : Engine::TweenProperty {
-    Engine::Vec4 Get(void* target) const override {
-        Base& node = NodeOf(target);
-        return Engine::Vec4(Need(node.components.imageRenderer, node, "UI image").fillAmount, 0.0f, 0.0f, 0.0f);
-    }
-    void Set(void* target, const Engine::Vec4& value) const override {
-        Base& node = NodeOf(target);
-        Need(node.components.imageRenderer, node, "UI image").fillAmount = value.x;
-    }
-};
-
-struct FieldOfView final : Engine::TweenProperty {
-    Engine::Vec4 Get(void* target) const override {
-        Base& node = NodeOf(target);
-        return Engine::Vec4(Need(node.components.camera, node, "camera").fieldOfView, 0.0f, 0.0f, 0.0f);
-    }
-    void Set(void* target, const Engine::Vec4& value) const override {
-        Base& node = NodeOf(target);
-        Need(node.components.camera, node, "camera").fieldOfView = value.x;
-    }
-};
-
-struct GroupAlpha final : Engine::TweenProperty {
-    Engine::Vec4 Get(void* target) const override {
-        Base& node = NodeOf(target);
-        return Engine::Vec4(Need(node.components.canvasRenderer, node, "fade group").alpha, 0.0f, 0.0f, 0.0f);
-    }
-    void Set(void* target, const Engine::Vec4& value) const override {
-        Base& node = NodeOf(target);
-        Need(node.components.canvasRenderer, node, "fade group").alpha = value.x;
+        auto& field = Need(node.components.*Slot, node, "animated part").*Field;
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, float>)
+            field = value.x;
+        else
+            field = Engine::Vec2(value);
     }
 };
 
@@ -124,10 +103,10 @@ const Position kPosition;
 const WorldRotation kWorldRotation;
 const LocalRotation kLocalRotation;
 const LocalScale kLocalScale;
-const SizeDelta kSizeDelta;
-const FillAmount kFillAmount;
-const FieldOfView kFieldOfView;
-const GroupAlpha kGroupAlpha;
+const PartField<Engine::RectTransform, &Components::rectTransform, &Engine::RectTransform::sizeDelta> kSizeDelta;
+const PartField<Engine::Image, &Components::imageRenderer, &Engine::Image::fillAmount> kFillAmount;
+const PartField<Engine::Camera, &Components::camera, &Engine::Camera::fieldOfView> kFieldOfView;
+const PartField<Engine::CanvasGroup, &Components::canvasRenderer, &Engine::CanvasGroup::alpha> kGroupAlpha;
 template <bool AlphaOnly>
 using SpriteColor = PartColor<Engine::SpriteRenderer, &Components::spriteRenderer, &Engine::SpriteRenderer::color, AlphaOnly>;
 template <bool AlphaOnly>

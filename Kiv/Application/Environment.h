@@ -52,6 +52,8 @@ public:
 
 private:
     void Prepare();
+    /// The ball was lost or reached the finish: settle the run, then the follow-up 0.1 s later.
+    void EndRun(bool won);
     void AfterLoss();
     void AfterWin();
     /// By the current mission: its reward popup when complete, FINISH while in progress.

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Engine/Platform/Resources.h"
-#include "Engine/Platform/TestFolder.h"
+#include "Support/TestFolder.h"
 #include "Kiv/Json.h"
 
 namespace JsonRecords {

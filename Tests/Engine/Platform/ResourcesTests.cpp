@@ -3,7 +3,7 @@
 #include <string>
 
 #include "Engine/Platform/Resources.h"
-#include "Engine/Platform/TestFolder.h"
+#include "Support/TestFolder.h"
 
 namespace {
 

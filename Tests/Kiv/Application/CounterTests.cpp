@@ -29,13 +29,17 @@ namespace {
 class Director : public Kiv::Application::Environment {
 public:
     int bests = 0, colours = 0;
+    void OnStart() override {}
+    void Tick() override {}
     void OnBest() override { ++bests; }
     void UpdateColor(bool animated) override { colours += animated ? 1 : 0; }
 };
 
+// The missions, reduced to the points they are told of.
 class Missions : public Kiv::Application::ControllerMissions {
 public:
     int points = 0;
+    void OnStart() override {}
     void OnScore(int32_t value) override { points += value; }
 };
 

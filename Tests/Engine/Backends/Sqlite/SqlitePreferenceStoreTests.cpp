@@ -10,7 +10,7 @@
 
 #include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Engine/Core/Random.h"
-#include "Engine/Platform/TestFolder.h"
+#include "Support/TestFolder.h"
 
 using Engine::PreferenceEntry;
 using Engine::SqlitePreferenceStore;
