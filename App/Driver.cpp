@@ -229,7 +229,7 @@ struct Driver::Session {
     Answer World(const Words& w) {
         if (w.size() != 1) return Answer::Fail("usage: world");
         Json elements = Json::array();
-        for (const Kiv::Pool* pool : game->GetController().elements->pools) {
+        for (const Kiv::Pool* pool : game->GetController().elements->WorldPools()) {
             for (int32_t i = 0; i < pool->Count(); ++i) {
                 const Engine::GameObject* object = pool->Element(i)->gameObject;
                 const Engine::Vec3 p = object->WorldPosition();

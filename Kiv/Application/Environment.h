@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "Engine/Core/MathTypes.h"
 #include "Kiv/Application/GameType.h"
 #include "Kiv/Entity.h"
 
@@ -18,6 +19,24 @@ public:
     Node* foreground = nullptr;
     /// The current colour scheme, 0..6.
     int32_t colorIndex = 0;
+
+    /// The skins selected in the store, and the ones shown in this game (2001 draws a random owned one).
+    struct Index {
+        int32_t selectBall = 0;
+        int32_t selectPlate = 0;
+        int32_t ball = 0;
+        int32_t plate = 0;
+    };
+    Index index;
+    /// Hue, saturation and value of each scheme's background (B) and element (F) colour; hues 0..1.
+    float colorBHs[7] = {0.0f, 0.06666667f, 0.31666666f, 0.12777779f, 0.71944445f, 0.0f, 0.51944447f};
+    float colorBSs[7] = {0.0f, 0.02f, 0.3f, 0.46f, 0.3f, 0.3f, 0.3f};
+    float colorBVs[7] = {0.49f, 0.75f, 0.69f, 0.58f, 0.69f, 0.69f, 0.69f};
+    float colorFHs[7] = {0.625f, 0.29166666f, 0.31944445f, 0.06666667f, 0.675f, 0.9611111f, 0.5638889f};
+    float colorFSs[7] = {0.14f, 0.41f, 0.21f, 0.57f, 0.28f, 0.46f, 0.28f};
+    float colorFVs[7] = {0.37f, 0.65f, 0.35f, 0.55f, 0.51f, 0.47f, 0.51f};
+    /// The winter snow is playing.
+    bool hasSnowPlay = false;
 
     // One per state the controller enters.
     virtual void OnMenu();
@@ -44,6 +63,15 @@ public:
     /// A new world: the next colour scheme (3 and 5 skipped on the winter track), every pool
     /// emptied, the scheme applied at once.
     virtual void Reset();
+
+    /// The current scheme's background colour (also the fog), opaque.
+    virtual Engine::Rgba GetBackgroundColor() const;
+    /// The current scheme's element colour; with a hue, that hue at the scheme's saturation and value.
+    virtual Engine::Rgba GetColor() const;
+    virtual Engine::Rgba GetColor(float hue) const;
+    /// Start / stop the winter snow.
+    virtual void PlaySnow();
+    virtual void StopSnow();
 
     // Scenery: the skins shown in the current game, the colour scheme, the speed streaks.
     virtual void UpdateIndexes() {}
