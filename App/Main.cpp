@@ -1,6 +1,11 @@
 #include <cstdio>
 
-int main() {
-    std::puts("stairfall: nothing to run yet");
+#include "App/DemoOptions.h"
+#include "App/DemoRunner.h"
+
+int main(int argc, char** argv) {
+    const App::DemoOptions demo = App::ParseDemoOptions(argc, argv);
+    if (demo.demo) return App::RunDemo(demo);
+    std::puts("stairfall: nothing to run yet (try --demo)");
     return 0;
 }

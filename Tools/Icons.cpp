@@ -39,7 +39,7 @@ float Gear(P p) {
 
 float Lock(P p) {
     const float body = RoundBox(p, P{0.5f, 0.36f}, 0.3f, 0.22f, 0.05f);
-    const float shackle = Cut(Cut(Circle(p, P{0.5f, 0.6f}, 0.22f), Circle(p, P{0.5f, 0.6f}, 0.13f)), -(p.y - 0.58f));
+    const float shackle = Cut(Cut(Circle(p, P{0.5f, 0.6f}, 0.22f), Circle(p, P{0.5f, 0.6f}, 0.13f)), p.y - 0.58f);
     const float legs = Union(RoundBox(p, P{0.325f, 0.56f}, 0.045f, 0.06f, 0.0f), RoundBox(p, P{0.675f, 0.56f}, 0.045f, 0.06f, 0.0f));
     const float keyhole = Union(Circle(p, P{0.5f, 0.4f}, 0.05f), RoundBox(p, P{0.5f, 0.31f}, 0.022f, 0.07f, 0.0f));
     return Cut(Union(body, Union(shackle, legs)), keyhole);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/Graphics.h"
+
+namespace Engine {
+
+class Window;
+struct GlResources;
+class UiPass;
+class WorldPass;
+
+/// Draws with OpenGL ES 3.0 into the window's current context: the world pass, then the UI.
+class Gles3Graphics final : public Graphics {
+public:
+    /// Null, with the reason logged, when the current context is not OpenGL ES 3.0 or later.
+    static std::unique_ptr<Gles3Graphics> Create(const Window& window);
+    ~Gles3Graphics() override;
+
+    void Draw(const Scene& scene) override;
+    bool Screenshot(const std::string& path) override;
+
+private:
+    explicit Gles3Graphics(const Window& window);
+
+    const Window& window;
+    std::unique_ptr<GlResources> resources;
+    std::unique_ptr<WorldPass> world;
+    std::unique_ptr<UiPass> ui;
+    std::vector<uint8_t> readback;
+};
+
+}  // namespace Engine
