@@ -39,21 +39,28 @@ void Gles3Graphics::Draw(const Scene& scene) {
     ui->Draw(scene, pixels);
 }
 
-bool Gles3Graphics::Screenshot(const std::string& path) {
+const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
     const Vec2 pixels = window.PixelSize();
-    const int width = static_cast<int>(pixels.x), height = static_cast<int>(pixels.y);
+    width = static_cast<int32_t>(pixels.x);
+    height = static_cast<int32_t>(pixels.y);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
     readback.resize(rowBytes * static_cast<std::size_t>(height) * 2);
     uint8_t* bottomUp = readback.data();
     uint8_t* topDown = readback.data() + rowBytes * static_cast<std::size_t>(height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp);
-    for (int y = 0; y < height; ++y) {
+    for (int32_t y = 0; y < height; ++y) {
         uint8_t* row = topDown + static_cast<std::size_t>(y) * rowBytes;
         std::memcpy(row, bottomUp + static_cast<std::size_t>(height - 1 - y) * rowBytes, rowBytes);
         for (std::size_t x = 3; x < rowBytes; x += 4) row[x] = 255;  // the frame is opaque
     }
-    if (!PngWriter::Write(path, topDown, width, height)) {
+    return topDown;
+}
+
+bool Gles3Graphics::Screenshot(const std::string& path) {
+    int32_t width = 0, height = 0;
+    const uint8_t* frame = ReadFrame(width, height);
+    if (!PngWriter::Write(path, frame, width, height)) {
         KIV_LOG_ERROR("screenshot: cannot write %s", path.c_str());
         return false;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,10 @@ public:
 
     void Draw(const Scene& scene) override;
     bool Screenshot(const std::string& path) override;
+
+    /// The frame just drawn as opaque RGBA rows, top row first; `width` and `height` receive
+    /// its size. The returned bytes live until the next call.
+    const uint8_t* ReadFrame(int32_t& width, int32_t& height);
 
 private:
     explicit Gles3Graphics(const Window& window);
