@@ -39,6 +39,8 @@ void Gles3Graphics::Draw(const Scene& scene) {
     ui->Draw(scene, pixels);
 }
 
+void Gles3Graphics::Finish() { glFinish(); }
+
 const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
     const Vec2 pixels = window.PixelSize();
     width = static_cast<int32_t>(pixels.x);

@@ -24,6 +24,10 @@ public:
     void Draw(const Scene& scene) override;
     bool Screenshot(const std::string& path) override;
 
+    /// Waits until every drawing command so far has finished (an offscreen swap does not wait:
+    /// benchmarks call this to time whole frames).
+    void Finish();
+
     /// The frame just drawn as opaque RGBA rows, top row first; `width` and `height` receive
     /// its size. The returned bytes live until the next call.
     const uint8_t* ReadFrame(int32_t& width, int32_t& height);

@@ -56,8 +56,9 @@ void WorldPass::Draw(const Scene& scene, const Vec2& pixels) {
         if (camera->enabled && camera->renderTexture == nullptr && camera->gameObject->ActiveInHierarchy() && count < kMaxCameras)
             cameras[count++] = camera;
     }
-    std::stable_sort(cameras.begin(), cameras.begin() + static_cast<std::ptrdiff_t>(count),
-                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // Insertion sort: stable, and unlike std::stable_sort it never allocates.
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j) std::swap(cameras[j - 1], cameras[j]);
     glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
     if (count == 0) {
         glClearColor(0, 0, 0, 1);
@@ -77,12 +78,13 @@ void WorldPass::Collect(const Scene& scene) {
         if (mesh->material.color.a >= 0.999f && !mesh->material.additive)
             opaque.push_back(mesh);
         else
-            blended.push_back({Kind::MESH, mesh, mesh->sortingOrder, 0.0f});
+            blended.push_back({Kind::MESH, mesh, mesh->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
     }
     auto addAll = [&](const auto& parts, Kind kind) {
         for (Component* part : parts) {
             const auto* renderer = static_cast<const Renderer*>(part);
-            if (Shown(*renderer)) blended.push_back({kind, renderer, renderer->sortingOrder, 0.0f});
+            if (Shown(*renderer))
+                blended.push_back({kind, renderer, renderer->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
         }
     };
     addAll(scene.PartsOf<SpriteRenderer>(), Kind::SPRITE);
@@ -92,7 +94,7 @@ void WorldPass::Collect(const Scene& scene) {
     for (Component* part : scene.PartsOf<TextMesh>()) {
         const auto* text = static_cast<const TextMesh*>(part);
         if (text->enabled && text->gameObject->ActiveInHierarchy() && !text->text.empty())
-            blended.push_back({Kind::TEXT, text, 0, 0.0f});
+            blended.push_back({Kind::TEXT, text, 0, 0.0f, static_cast<int32_t>(blended.size())});
     }
 }
 
@@ -150,8 +152,10 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     glUniform1i(f.texture, 0);
 
     for (Blended& item : blended) item.distance = glm::length(item.part->gameObject->WorldPosition() - eye);
-    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
-        return a.order != b.order ? a.order < b.order : a.distance > b.distance;
+    std::sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.sequence < b.sequence;
     });
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

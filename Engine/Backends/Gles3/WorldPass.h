@@ -29,6 +29,8 @@ private:
         const Component* part;
         int32_t order;
         float distance;
+        /// Place in the collected list: equal keys keep their scene order.
+        int32_t sequence;
     };
 
     void DrawCamera(const Scene& scene, const Camera& camera, const Vec2& pixels, bool first);
