@@ -31,6 +31,12 @@ bool IsTarget(const GameObject& object) {
     return image != nullptr && image->enabled && image->raycastTarget;
 }
 
+// Raycasts reach an object only when every CanvasGroup from the top down to it blocks them.
+bool BlocksRaycasts(const GameObject& object, bool parentBlocks) {
+    const auto* group = object.Get<CanvasGroup>();
+    return parentBlocks && (group == nullptr || group->blocksRaycasts);
+}
+
 }  // namespace
 
 template <typename Entry>
@@ -51,8 +57,7 @@ PointerEvent PointerRouter::Event(const Vec2& pixels) const { return PointerEven
 GameObject* PointerRouter::HitTest(const Vec2& canvasPoint) const {
     GameObject* top = nullptr;
     UiLayout::Walk(scene, canvas, true, [&](GameObject& object, const UiPlacement& placed, bool blocks, bool& childBlocks) {
-        const auto* group = object.Get<CanvasGroup>();
-        childBlocks = blocks && (group == nullptr || group->blocksRaycasts);
+        childBlocks = BlocksRaycasts(object, blocks);
         if (childBlocks && IsTarget(object) && placed.Contains(canvasPoint)) top = &object;
         return true;
     });
@@ -140,8 +145,7 @@ void PointerRouter::SurfaceUp(const Vec2& pixels) {
 bool PointerRouter::IsShownTarget(GameObject* object) const {
     bool shown = false;
     UiLayout::Walk(scene, canvas, true, [&](GameObject& visited, const UiPlacement&, bool blocks, bool& childBlocks) {
-        const auto* group = visited.Get<CanvasGroup>();
-        childBlocks = blocks && (group == nullptr || group->blocksRaycasts);
+        childBlocks = BlocksRaycasts(visited, blocks);
         if (&visited == object && childBlocks) shown = true;
         return !shown;
     });
@@ -152,8 +156,7 @@ bool PointerRouter::PressFocused() {
     GameObject* receiver = focused != nullptr && IsShownTarget(focused) ? focused : nullptr;
     if (receiver == nullptr) {
         UiLayout::Walk(scene, canvas, true, [&](GameObject& object, const UiPlacement&, bool blocks, bool& childBlocks) {
-            const auto* group = object.Get<CanvasGroup>();
-            childBlocks = blocks && (group == nullptr || group->blocksRaycasts);
+            childBlocks = BlocksRaycasts(object, blocks);
             const auto* button = object.Get<UIButton>();
             if (childBlocks && button != nullptr && button->isDefault && HasPart(object, IsLiveReceiver))
                 receiver = &object;

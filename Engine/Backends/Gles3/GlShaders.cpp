@@ -1,5 +1,7 @@
 #include "Engine/Backends/Gles3/GlShaders.h"
 
+#include "Engine/Render/RenderSettings.h"
+
 namespace Engine {
 
 namespace {
@@ -94,15 +96,37 @@ void main() {
 
 }  // namespace
 
+void FogUniforms::Apply(const RenderSettings& settings, bool on, const Vec3& eye) const {
+    glUniform1f(fog, on && settings.fog ? 1.0f : 0.0f);
+    glUniform3f(fogColor, settings.fogColor.r, settings.fogColor.g, settings.fogColor.b);
+    glUniform1f(fogStart, settings.fogStart);
+    glUniform1f(fogEnd, settings.fogEnd);
+    glUniform3f(cameraPosition, eye.x, eye.y, eye.z);
+}
+
+void LightUniforms::Apply(const RenderSettings& settings) const {
+    const Vec3 direction =
+        glm::length(settings.lightDirection) > 0.0f ? glm::normalize(settings.lightDirection) : Vec3(0.0f, -1.0f, 0.0f);
+    glUniform3f(lightDirection, direction.x, direction.y, direction.z);
+    glUniform3f(lightColor, settings.lightColor.r, settings.lightColor.g, settings.lightColor.b);
+    glUniform3f(ambient, settings.ambientColor.r, settings.ambientColor.g, settings.ambientColor.b);
+}
+
 GlShaders::GlShaders() : mesh("mesh", kMeshVertex, kMeshFragment), flat("flat", kFlatVertex, kFlatFragment) {
-    meshUniforms = {mesh.Uniform("uViewProjection"), mesh.Uniform("uModel"),        mesh.Uniform("uNormalMatrix"),
-                    mesh.Uniform("uColor"),          mesh.Uniform("uTexture"),      mesh.Uniform("uLit"),
-                    mesh.Uniform("uLightDirection"), mesh.Uniform("uLightColor"),   mesh.Uniform("uAmbient"),
-                    mesh.Uniform("uFog"),            mesh.Uniform("uFogColor"),     mesh.Uniform("uFogStart"),
-                    mesh.Uniform("uFogEnd"),         mesh.Uniform("uCameraPosition")};
-    flatUniforms = {flat.Uniform("uViewProjection"), flat.Uniform("uTint"),      flat.Uniform("uTexture"),
-                    flat.Uniform("uFog"),            flat.Uniform("uFogColor"),  flat.Uniform("uFogStart"),
-                    flat.Uniform("uFogEnd"),         flat.Uniform("uCameraPosition"), flat.Uniform("uAdditive")};
+    auto fogOf = [](const GlProgram& program) {
+        return FogUniforms{program.Uniform("uFog"), program.Uniform("uFogColor"), program.Uniform("uFogStart"),
+                           program.Uniform("uFogEnd"), program.Uniform("uCameraPosition")};
+    };
+    meshUniforms = {mesh.Uniform("uViewProjection"),
+                    mesh.Uniform("uModel"),
+                    mesh.Uniform("uNormalMatrix"),
+                    mesh.Uniform("uColor"),
+                    mesh.Uniform("uTexture"),
+                    mesh.Uniform("uLit"),
+                    LightUniforms{mesh.Uniform("uLightDirection"), mesh.Uniform("uLightColor"), mesh.Uniform("uAmbient")},
+                    fogOf(mesh)};
+    flatUniforms = {flat.Uniform("uViewProjection"), flat.Uniform("uTint"), flat.Uniform("uTexture"), flat.Uniform("uAdditive"),
+                    fogOf(flat)};
 }
 
 }  // namespace Engine

@@ -5,7 +5,7 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
-#include "Engine/Backends/Gles3/Ribbon.h"
+#include "Engine/Backends/Gles3/FlatGeometry.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/MeshRenderer.h"
@@ -46,7 +46,7 @@ void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
     const auto& f = gl.shaders.flatUniforms;
     glUseProgram(gl.shaders.flat.Id());
     glUniformMatrix4fv(f.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
-    glUniform1f(f.fog, 0.0f);
+    f.fog.Apply(settings, false, Vec3(0.0f));
     glUniform1f(f.additive, 0.0f);
     glUniform4f(f.tint, 1, 1, 1, 1);
     glUniform1i(f.texture, 0);
@@ -95,14 +95,8 @@ void UiPass::DrawImage(const Image& image, const UiPlacement& placed, float alph
     Rgba color = Faded(image.color, alpha);
     if (image.material != nullptr) color = Multiply(color, image.material->color);
     if (color.a <= 0.0f) return;
-    // The sprite's part of its texture, in texture coordinates.
-    Vec2 uvLow(0.0f), uvHigh(1.0f);
-    if (image.sprite != nullptr && image.sprite->region.z > 0 && texture != nullptr && texture->width > 0) {
-        const Vec4& r = image.sprite->region;
-        const Vec2 size(static_cast<float>(texture->width), static_cast<float>(texture->height));
-        uvLow = Vec2(r.x, r.y) / size;
-        uvHigh = Vec2(r.x + r.z, r.y + r.w) / size;
-    }
+    Vec2 uvLow, uvHigh;
+    SpriteUvs(image.sprite, texture, uvLow, uvHigh);
     const Vec2 size = placed.size;
     auto vertex = [&](Vec2 local) {  // local: 0..1 across the rectangle
         const Vec3 p = Vec3(placed.toCanvas * Vec4(local * size, 0.0f, 1.0f));
@@ -186,11 +180,8 @@ void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool 
     const Rgba color = Faded(mesh.material.color, alpha);
     glUniform4f(u.color, color.r, color.g, color.b, color.a);
     glUniform1f(u.lit, mesh.material.unlit ? 0.0f : 1.0f);
-    const Vec3 light = glm::length(settings.lightDirection) > 0 ? glm::normalize(settings.lightDirection) : Vec3(0, -1, 0);
-    glUniform3fv(u.lightDirection, 1, glm::value_ptr(light));
-    glUniform3f(u.lightColor, settings.lightColor.r, settings.lightColor.g, settings.lightColor.b);
-    glUniform3f(u.ambient, settings.ambientColor.r, settings.ambientColor.g, settings.ambientColor.b);
-    glUniform1f(u.fog, 0.0f);
+    u.light.Apply(settings);
+    u.fog.Apply(settings, false, Vec3(0.0f));
     glUniform1i(u.texture, 0);
     glBindTexture(GL_TEXTURE_2D, gl.textures.Get(mesh.material.mainTexture));
     glEnable(GL_DEPTH_TEST);

@@ -6,7 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "Engine/Backends/Gles3/Ribbon.h"
+#include "Engine/Backends/Gles3/FlatGeometry.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
@@ -25,8 +25,6 @@ constexpr std::size_t kMaxCameras = 8;
 constexpr int32_t kTextMeshPixels = 64;
 
 bool Shown(const Renderer& renderer) { return renderer.enabled && renderer.gameObject->ActiveInHierarchy(); }
-
-Vec3 Rgb(const Rgba& c) { return Vec3(c.r, c.g, c.b); }
 
 // The world matrix without its scale (cameras only turn and move).
 Mat4 Unscaled(const Mat4& m) {
@@ -120,16 +118,8 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     const auto& u = gl.shaders.meshUniforms;
     glUseProgram(gl.shaders.mesh.Id());
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    const Vec3 light = glm::length(settings.lightDirection) > 0 ? glm::normalize(settings.lightDirection) : Vec3(0, -1, 0);
-    glUniform3fv(u.lightDirection, 1, glm::value_ptr(light));
-    const Vec3 lightColor = Rgb(settings.lightColor), ambient = Rgb(settings.ambientColor), fogColor = Rgb(settings.fogColor);
-    glUniform3fv(u.lightColor, 1, glm::value_ptr(lightColor));
-    glUniform3fv(u.ambient, 1, glm::value_ptr(ambient));
-    glUniform1f(u.fog, settings.fog ? 1.0f : 0.0f);
-    glUniform3fv(u.fogColor, 1, glm::value_ptr(fogColor));
-    glUniform1f(u.fogStart, settings.fogStart);
-    glUniform1f(u.fogEnd, settings.fogEnd);
-    glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
+    u.light.Apply(settings);
+    u.fog.Apply(settings, true, eye);
     glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
 
@@ -144,11 +134,7 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     const auto& f = gl.shaders.flatUniforms;
     glUseProgram(gl.shaders.flat.Id());
     glUniformMatrix4fv(f.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    glUniform1f(f.fog, settings.fog ? 1.0f : 0.0f);
-    glUniform3fv(f.fogColor, 1, glm::value_ptr(fogColor));
-    glUniform1f(f.fogStart, settings.fogStart);
-    glUniform1f(f.fogEnd, settings.fogEnd);
-    glUniform3fv(f.cameraPosition, 1, glm::value_ptr(eye));
+    f.fog.Apply(settings, true, eye);
     glUniform1i(f.texture, 0);
 
     for (Blended& item : blended) item.distance = glm::length(item.part->gameObject->WorldPosition() - eye);
@@ -222,14 +208,9 @@ void WorldPass::DrawBlended(const Blended& item) {
             const Vec2 size = sprite.DrawnSize();
             const Mat4 world = sprite.gameObject->WorldMatrix();
             auto at = [&](float x, float y) { return Vec3(world * Vec4(x * size.x, y * size.y, 0.0f, 1.0f)); };
-            Vec2 low(0.0f), high(1.0f);
             const Texture* texture = sprite.sprite != nullptr ? sprite.sprite->texture : renderer.material.mainTexture;
-            if (sprite.sprite != nullptr && sprite.sprite->region.z > 0 && texture != nullptr && texture->width > 0) {
-                const Vec4& r = sprite.sprite->region;
-                const Vec2 textureSize(static_cast<float>(texture->width), static_cast<float>(texture->height));
-                low = Vec2(r.x, r.y) / textureSize;
-                high = Vec2(r.x + r.z, r.y + r.w) / textureSize;
-            }
+            Vec2 low, high;
+            SpriteUvs(sprite.sprite, texture, low, high);
             if (sprite.flipX) std::swap(low.x, high.x);
             if (sprite.flipY) std::swap(low.y, high.y);
             const Vec3 corners[4] = {at(-0.5f, -0.5f), at(-0.5f, 0.5f), at(0.5f, 0.5f), at(0.5f, -0.5f)};

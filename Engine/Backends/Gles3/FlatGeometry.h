@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "Engine/Backends/Gles3/GlStream.h"
+#include "Engine/Render/Sprite.h"
 
+// Geometry the passes build on the CPU each frame: ribbons, quads, and colour arithmetic.
 namespace Engine {
 
 /// Appends a flat band through `count` points, turned to face the camera at `eye`:
@@ -46,6 +48,17 @@ inline void AppendQuad(std::vector<FlatVertex>& out, const Vec3 (&p)[4], const V
     out.push_back({p[0], uv[0], color});
     out.push_back({p[2], uv[2], color});
     out.push_back({p[3], uv[3], color});
+}
+
+/// The texture coordinates of a sprite's region of `texture` (the whole texture without a region).
+inline void SpriteUvs(const Sprite* sprite, const Texture* texture, Vec2& low, Vec2& high) {
+    low = Vec2(0.0f);
+    high = Vec2(1.0f);
+    if (sprite == nullptr || sprite->region.z <= 0.0f || texture == nullptr || texture->width <= 0) return;
+    const Vec4& r = sprite->region;
+    const Vec2 size(static_cast<float>(texture->width), static_cast<float>(texture->height));
+    low = Vec2(r.x, r.y) / size;
+    high = Vec2(r.x + r.z, r.y + r.w) / size;
 }
 
 inline Rgba Multiply(const Rgba& a, const Rgba& b) { return Rgba{a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
