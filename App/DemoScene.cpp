@@ -208,6 +208,23 @@ void BuildUi(Scene& scene, AssetRegistry& assets, DemoAnimator& animator) {
     fill->fillAmount = 0.7f;
     fill->raycastTarget = false;
     animator.radial = fill;
+    // Sparkles drift out of the dial's fill: particles drawn in the UI, in canvas units.
+    auto* sparkles = AddRect(scene, "Sparkles", fill->gameObject, Vec2(0.5f), Vec2(0.0f), Vec2(0.0f))
+                         ->gameObject->Add<ParticleEmitter>(64);
+    sparkles->looping = true;
+    sparkles->rate = 24.0f;
+    sparkles->lifetimeMin = 0.6f;
+    sparkles->lifetimeMax = 1.2f;
+    sparkles->speedMin = 60.0f;
+    sparkles->speedMax = 160.0f;
+    sparkles->sizeMin = 14.0f;
+    sparkles->sizeMax = 28.0f;
+    sparkles->endSizeFactor = 0.2f;
+    sparkles->spreadAngle = 180.0f;
+    sparkles->worldSpace = false;
+    sparkles->startColor = Rgba{1.0f, 0.95f, 0.5f, 1.0f};
+    sparkles->endColor = Rgba{1.0f, 0.5f, 0.2f, 0.0f};
+    sparkles->Play();
 
     Image* backing = AddImage(scene, "PreviewBack", canvas, Vec2(1.0f, 0.0f), Vec2(-50.0f, 60.0f), Vec2(260.0f),
                               assets.GetSprite("UI/circle"), Rgba{0.1f, 0.12f, 0.25f, 0.6f});

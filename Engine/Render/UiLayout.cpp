@@ -52,6 +52,12 @@ bool IsTop(const GameObject& object) {
            (object.Parent() == nullptr || object.Parent()->Get<RectTransform>() == nullptr);
 }
 
+bool IsInUi(const GameObject& object) {
+    for (const GameObject* o = &object; o != nullptr; o = o->Parent())
+        if (o->Get<RectTransform>() != nullptr) return true;
+    return false;
+}
+
 bool Place(const GameObject& object, const Canvas& canvas, UiPlacement& out) {
     if (IsTop(object)) {
         out = Child(Root(canvas), object);

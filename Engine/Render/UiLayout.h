@@ -33,6 +33,9 @@ UiPlacement Child(const UiPlacement& parent, const GameObject& object);
 /// An object with a layout rectangle whose parent has none: laid out on the whole canvas.
 bool IsTop(const GameObject& object);
 
+/// The object or one of its ancestors has a layout rectangle: it belongs to the UI.
+bool IsInUi(const GameObject& object);
+
 /// The placement of any object inside a UI tree, computed up its parents; false when no
 /// ancestor (or the object) has a layout rectangle.
 bool Place(const GameObject& object, const Canvas& canvas, UiPlacement& out);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "Engine/Backends/Gles3/FlatGeometry.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/RectTransform.h"
 #include "Engine/Render/UIText.h"
 #include "Engine/Scene/Scene.h"
@@ -72,6 +74,8 @@ void UiPass::DrawObject(const GameObject& object, const UiPlacement& placed, flo
             DrawText(*text, placed, alpha);
         else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(part.get()); mesh && mesh->enabled && mesh->inUi)
             DrawMesh(*mesh, placed, hasRect, alpha);
+        else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(part.get()); emitter && emitter->enabled)
+            DrawParticles(*emitter, placed, alpha);
     }
 }
 
@@ -160,6 +164,25 @@ void UiPass::DrawText(const UIText& text, const UiPlacement& placed, float alpha
     std::vector<FlatVertex>& out = Batch(r.texture);
     const FlatVertex a = vertex(0, 0), b = vertex(0, 1), c = vertex(1, 1), d = vertex(1, 0);
     out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+void UiPass::DrawParticles(const ParticleEmitter& emitter, const UiPlacement& placed, float alpha) {
+    if (emitter.Particles().empty()) return;
+    // Particles are simulated in the emitter's own space (or the world's, mapped back into it);
+    // its pivot on the canvas is their origin, one local unit one canvas unit.
+    const Mat4 toLocal = emitter.worldSpace ? glm::inverse(emitter.gameObject->WorldMatrix()) : Mat4(1.0f);
+    const Mat4 toCanvas = placed.toCanvas * glm::translate(Mat4(1.0f), Vec3(placed.pivot, 0.0f)) * toLocal;
+    const Texture* texture = emitter.material.mainTexture;
+    std::vector<FlatVertex>& out = Batch(texture != nullptr ? gl.textures.Get(texture) : gl.textures.SoftDot());
+    const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (const ParticleEmitter::Particle& p : emitter.Particles()) {
+        const float t = p.age / p.lifetime;
+        const float half = 0.5f * p.size * (1.0f + (emitter.endSizeFactor - 1.0f) * t);
+        const Vec3 c = Vec3(toCanvas * Vec4(p.position, 1.0f));
+        const Vec3 corners[4] = {{c.x - half, c.y - half, 0}, {c.x - half, c.y + half, 0}, {c.x + half, c.y + half, 0},
+                                 {c.x + half, c.y - half, 0}};
+        AppendQuad(out, corners, uvs, Faded(Multiply(Lerp(emitter.startColor, emitter.endColor, t), emitter.material.color), alpha));
+    }
 }
 
 void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool hasRect, float alpha) {

@@ -14,6 +14,7 @@
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TrailLine.h"
+#include "Engine/Render/UiLayout.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
@@ -86,7 +87,12 @@ void WorldPass::Collect(const Scene& scene) {
         }
     };
     addAll(scene.PartsOf<SpriteRenderer>(), Kind::SPRITE);
-    addAll(scene.PartsOf<ParticleEmitter>(), Kind::PARTICLES);
+    // Emitters inside the UI are drawn by the UI pass, on the canvas.
+    for (Component* part : scene.PartsOf<ParticleEmitter>()) {
+        const auto* emitter = static_cast<const ParticleEmitter*>(part);
+        if (Shown(*emitter) && !UiLayout::IsInUi(*emitter->gameObject))
+            blended.push_back({Kind::PARTICLES, emitter, emitter->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
+    }
     addAll(scene.PartsOf<TrailLine>(), Kind::TRAIL);
     addAll(scene.PartsOf<PolyLine>(), Kind::LINE);
     for (Component* part : scene.PartsOf<TextMesh>()) {
