@@ -16,19 +16,16 @@
 #include "Engine/Platform/Clock.h"
 #include "Engine/Render/AssetRegistry.h"
 #include "Engine/Render/Effects.h"
+#include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 
 namespace App {
 
 using namespace Engine;
 
-int RunDemo(const DemoOptions& options) {
+int RunDemo(const Options& options) {
     using Steady = std::chrono::steady_clock;
     const Steady::time_point launch = Steady::now();
-    if (!options.error.empty()) {
-        KIV_LOG_ERROR("%s", options.error.c_str());
-        return 2;
-    }
 
     std::unique_ptr<Window> window;
     std::unique_ptr<Graphics> graphics;
@@ -61,33 +58,39 @@ int RunDemo(const DemoOptions& options) {
     input.onBack = [&quit] { quit = true; };
 
     const int32_t frames = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 45);
+    int32_t frame = 0;
+    bool failed = false;
     InputQueue events;
-    Steady::time_point last = Steady::now();
-    for (int32_t frame = 1; !quit && (frames == 0 || frame <= frames); ++frame) {
-        const Steady::time_point now = Steady::now();
-        // Headless frames are exactly 1/60 s so runs repeat; windowed ones follow the clock.
-        const float delta = options.headless ? 1.0f / 60.0f
-                                             : std::min(std::chrono::duration<float>(now - last).count(), 0.1f);
-        last = now;
+    FrameStages stages;
+    stages.events = [&](float delta) {
         window->Pump(events);
         input.Handle(events, window->PixelSize(), delta);
-        if (input.QuitRequested()) break;
-        clock.Advance(delta);
-        scene.RunBegins();
-        scene.RunTicks();
-        scene.RunLateTicks();
+    };
+    stages.present = [&](float delta) {
         Effects::Advance(scene, delta);
         audio->Update(scene, delta);
         graphics->Draw(scene);
         if (frame == frames && !options.screenshot.empty() && !graphics->Screenshot(options.screenshot)) {
             if (options.headless) KIV_LOG_ERROR("demo: --screenshot needs a window; headless runs draw nothing");
-            return 1;
+            failed = true;
         }
         window->Present();
+    };
+    FrameLoop loop(scene, clock, std::move(stages));
+
+    Steady::time_point last = Steady::now();
+    while (!quit && !input.QuitRequested() && !failed && (frames == 0 || frame < frames)) {
+        ++frame;
+        const Steady::time_point now = Steady::now();
+        // Headless frames are exactly 1/60 s so runs repeat; windowed ones follow the clock.
+        const double delta = options.headless ? 1.0 / 60.0 : std::min(std::chrono::duration<double>(now - last).count(), 0.1);
+        last = now;
+        loop.RunFrame(delta);
         if (frame == 1)
             KIV_LOG_INFO("demo: first frame shown %.0f ms after start",
                          std::chrono::duration<double, std::milli>(Steady::now() - launch).count());
     }
+    if (failed) return 1;
     for (int32_t i = 0; i < audio->PlayedCount(); ++i) KIV_LOG_INFO("demo: played %s", audio->Played(i).name.c_str());
     return 0;
 }

@@ -9,7 +9,7 @@
 
 namespace Engine {
 
-template <typename Signature, std::size_t Capacity = 48>
+template <typename Signature, std::size_t Capacity = 96>
 class Function;
 
 /// A callable stored inline (never on the heap), so callbacks cost no allocation during play.
@@ -93,5 +93,8 @@ private:
 
 /// The callback kind taken by Show, Hide, sequence steps and advertising calls.
 using Action = Function<void()>;
+/// A smaller callback, for one that another callback carries along (an Action capturing
+/// `this` and a NestedAction still fits).
+using NestedAction = Function<void(), 64>;
 
 }  // namespace Engine

@@ -15,17 +15,22 @@ struct PhysicsMaterial {
     float bounciness = 0.0f;
 };
 
-/// A 3D rigid body. Its volumes are the object's Volume parts. Code reads and writes velocities
-/// at any time; the physics world takes the values before each step and writes them back after.
-/// Kinematic bodies follow their object's transform and keep their velocities untouched.
+/// A 3D rigid body. Its volumes are the object's solid Volume parts (trigger volumes of the
+/// object move with it but only report overlaps). Code reads and writes velocities and the
+/// object's transform at any time; the physics world takes the values before each step and
+/// writes a dynamic body's pose and velocities back after it. Kinematic bodies follow their
+/// object's transform, push dynamic bodies they meet, and keep their velocities untouched, so
+/// switching back to dynamic resumes from the stored velocities.
 class PhysicsBody : public Component {
 public:
     float mass = 1.0f;
     bool isKinematic = false;
     bool useGravity = true;
+    /// Units per second.
     Vec3 velocity{0.0f};
+    /// Radians per second about each world axis.
     Vec3 angularVelocity{0.0f};
-    /// Linear and angular damping per second.
+    /// Linear and angular damping: velocities decay as e^(-drag * seconds).
     float drag = 0.0f;
     float angularDrag = 0.05f;
     PhysicsMaterial material;

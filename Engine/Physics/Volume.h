@@ -9,6 +9,8 @@ namespace Engine {
 
 /// A collision volume of an object, in the object's local space. Solid volumes collide;
 /// triggers only report overlaps. Any number per object; all may change at run time.
+/// On an object without a PhysicsBody a volume follows the object's world transform (moved by
+/// code or tweens) and meets only bodies, whose material decides friction and bounce.
 class Volume : public Component {
 public:
     bool enabled = true;

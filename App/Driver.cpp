@@ -1,0 +1,280 @@
+#include "App/Driver.h"
+
+#include <charconv>
+#include <functional>
+#include <istream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "App/Game.h"
+#include "App/StateReport.h"
+#include "Engine/Ads/AdNames.h"
+#include "Kiv/Application/Control.h"
+#include "Kiv/Application/Controller.h"
+#include "Kiv/Application/Elements.h"
+#include "Kiv/Entities/Button.h"
+
+namespace App {
+
+namespace {
+
+using Json = nlohmann::json;
+using Words = std::vector<std::string>;
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int64_t kDefaultUntilFrames = 36000;
+// The driver's pointer lives on a 1080 pixel wide screen, as the design canvas.
+constexpr float kDriverWidth = 1080.0f;
+
+// A command's result: the answer's fields, or the reason it failed.
+struct Answer {
+    bool ok = true;
+    Json fields = Json::object();
+    std::string error;
+
+    static Answer Fail(std::string reason) { return Answer{false, Json::object(), std::move(reason)}; }
+};
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& value) {
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+Words Split(const std::string& line) {
+    Words words;
+    std::istringstream stream(line);
+    for (std::string word; stream >> word;) words.push_back(word);
+    return words;
+}
+
+}  // namespace
+
+struct Driver::Session {
+    explicit Session(const Options& startOptions) : options(startOptions) { Start(); }
+
+    void Start() { game = std::make_unique<Game>(options); }
+
+    Json Execute(const Words& words) {
+        if (words.empty()) return Finish(Answer::Fail("empty command"));
+        const auto it = commands.find(words[0]);
+        if (it == commands.end()) return Finish(Answer::Fail("unknown command '" + words[0] + "'"));
+        return Finish(it->second(*this, words));
+    }
+
+    Json Finish(Answer answer) {
+        Json reply = {{"ok", answer.ok}, {"frame", game->FrameCount()}};
+        if (!answer.ok && !answer.error.empty()) reply["error"] = answer.error;
+        for (auto& [key, value] : answer.fields.items()) reply[key] = value;
+        return reply;
+    }
+
+    void Frames(int64_t count) {
+        for (int64_t i = 0; i < count; ++i) game->Frame(kFrame);
+    }
+
+    Answer RunFrames(const Words& w) {
+        int64_t count = 0;
+        if (w.size() != 2 || !ParseNumber(w[1], count) || count < 0) return Answer::Fail("usage: frames N");
+        Frames(count);
+        return {};
+    }
+
+    Answer Until(const Words& w) {
+        if (w.size() < 2 || w.size() > 3) return Answer::Fail("usage: until STATE [N]");
+        const auto target = Kiv::Application::StateFromName(w[1]);
+        if (!target) return Answer::Fail("unknown state '" + w[1] + "'");
+        int64_t limit = kDefaultUntilFrames;
+        if (w.size() == 3 && (!ParseNumber(w[2], limit) || limit < 0)) return Answer::Fail("usage: until STATE [N]");
+        Kiv::Application::Controller& c = game->GetController();
+        for (int64_t i = 0; i < limit && c.state != *target; ++i) game->Frame(kFrame);
+        Answer answer;
+        answer.ok = c.state == *target;
+        answer.fields["state"] = Kiv::Application::StateName(c.state);
+        return answer;
+    }
+
+    Answer Tap(const Words& w) {
+        if (w.size() != 2) return Answer::Fail("usage: tap NAME");
+        Kiv::Entities::Button* button = game->Buttons().Find(w[1]);
+        if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
+        const bool shown = button->gameObject->ActiveInHierarchy();
+        const bool interactable = shown && button->IsInteractable();
+        if (shown) {
+            // The same entries the UI input layer delivers for a finger tap.
+            Engine::PointerReceiver& pointer = *button;
+            pointer.OnPointerEnter({});
+            pointer.OnPointerDown({});
+            pointer.OnPointerUp({});
+            pointer.OnPointerClick({});
+            pointer.OnPointerExit({});
+        }
+        Answer answer;
+        answer.ok = interactable;
+        answer.fields = {{"shown", shown}, {"interactable", interactable}};
+        if (!shown) answer.error = "button '" + w[1] + "' is not shown";
+        else if (!interactable) answer.error = "button '" + w[1] + "' is not interactable";
+        return answer;
+    }
+
+    Answer Buttons(const Words& w) {
+        if (w.size() != 1) return Answer::Fail("usage: buttons");
+        Json list = Json::array();
+        for (const auto& [name, button] : game->Buttons().All())
+            if (button->gameObject->ActiveInHierarchy())
+                list.push_back({{"name", name}, {"interactable", button->IsInteractable()}});
+        Answer answer;
+        answer.fields["buttons"] = list;
+        return answer;
+    }
+
+    Answer Pointer(const Words& w) {
+        Engine::Device& device = game->GetDevice();
+        Kiv::Application::Control& control = *game->GetController().control;
+        const bool positioned = w.size() == 3 && (w[1] == "down" || w[1] == "move");
+        if (!(positioned || (w.size() == 2 && w[1] == "up"))) return Answer::Fail("usage: pointer down X | move X | up");
+        if (positioned) {
+            float x = 0.0f;
+            if (!ParseNumber(w[2], x)) return Answer::Fail("pointer: X must be a number, not '" + w[2] + "'");
+            device.pointerPosition = {x / kDriverWidth * device.screenSize.x, device.screenSize.y * 0.5f};
+        }
+        const Engine::PointerEvent event{device.pointerPosition, {}};
+        Engine::TouchReceiver& surface = control;
+        if (w[1] == "down") {
+            device.pointerDown = true;
+            surface.OnTouchDown(event);
+        } else if (w[1] == "move") {
+            surface.OnTouchMove(event);
+        } else {
+            device.pointerDown = false;
+            surface.OnTouchUp(event);
+        }
+        return {};
+    }
+
+    Answer Change(const Words& w) {
+        if (w.size() != 2) return Answer::Fail("usage: change STATE");
+        const auto target = Kiv::Application::StateFromName(w[1]);
+        if (!target) return Answer::Fail("unknown state '" + w[1] + "'");
+        game->GetController().ChangeState(*target, 0);
+        return {};
+    }
+
+    Answer State(const Words& w) {
+        if (w.size() != 1) return Answer::Fail("usage: state");
+        return Answer{true, StateReport(*game), {}};
+    }
+
+    Answer Prefs(const Words& w) {
+        if (w.size() != 1) return Answer::Fail("usage: prefs");
+        Answer answer;
+        answer.fields["prefs"] = PrefsReport(*game);
+        return answer;
+    }
+
+    Answer Clock(const Words& w) {
+        if (w.size() == 3 && w[1] == "set") {
+            const auto seconds = ParseClock(w[2]);
+            if (!seconds) return Answer::Fail("clock set needs a time like 2026-12-23T09:30:00");
+            game->GetClock().SetWallSeconds(*seconds);
+            return {};
+        }
+        double seconds = 0;
+        if (w.size() == 3 && w[1] == "advance" && ParseNumber(w[2], seconds)) {
+            game->GetClock().AdvanceWall(seconds);
+            return {};
+        }
+        return Answer::Fail("usage: clock set T | clock advance S");
+    }
+
+    Answer Ads(const Words& w) {
+        if (w.size() != 3) return Answer::Fail("usage: ads rewarded|interstitial ready|none, ads viewer watch|close");
+        Engine::AdNetwork& ads = game->GetAds();
+        if (w[1] == "viewer") {
+            Engine::AdViewer viewer;
+            if (!Engine::ParseAdViewer(w[2], viewer)) return Answer::Fail("ads viewer: watch or close");
+            ads.SetViewer(viewer);
+            return {};
+        }
+        Engine::AdFormat format;
+        Engine::AdFill fill;
+        if (!Engine::ParseAdFormat(w[1], format) || format == Engine::AdFormat::BANNER)
+            return Answer::Fail("ads: rewarded, interstitial or viewer, not '" + w[1] + "'");
+        if (!Engine::ParseAdFill(w[2], fill)) return Answer::Fail("ads " + w[1] + ": ready or none");
+        ads.SetFill(format, fill);
+        return {};
+    }
+
+    Answer App(const Words& w) {
+        if (w.size() != 2 || (w[1] != "pause" && w[1] != "resume")) return Answer::Fail("usage: app pause|resume");
+        game->GetScene().BroadcastAppPause(w[1] == "pause");
+        return {};
+    }
+
+    Answer Lang(const Words& w) {
+        if (w.size() != 2) return Answer::Fail("usage: lang CODE");
+        // A new start in that language, on the same store and wall clock.
+        game->Shutdown();
+        options.lang = w[1];
+        options.clock = game->GetClock().WallSeconds();
+        game.reset();
+        Start();
+        return {};
+    }
+
+    Answer World(const Words& w) {
+        if (w.size() != 1) return Answer::Fail("usage: world");
+        Json elements = Json::array();
+        for (const Kiv::Pool* pool : game->GetController().elements->pools) {
+            for (int32_t i = 0; i < pool->Count(); ++i) {
+                const Engine::GameObject* object = pool->Element(i)->gameObject;
+                const Engine::Vec3 p = object->WorldPosition();
+                const Engine::Vec3 s = object->localScale;
+                elements.push_back({{"kind", pool->gameObject->name},
+                                    {"index", i},
+                                    {"position", {p.x, p.y, p.z}},
+                                    {"scale", {s.x, s.y, s.z}}});
+            }
+        }
+        Answer answer;
+        answer.fields["elements"] = elements;
+        return answer;
+    }
+
+    Answer Quit(const Words&) {
+        quit = true;
+        return {};
+    }
+
+    using Handler = std::function<Answer(Session&, const Words&)>;
+    const std::map<std::string, Handler> commands = {
+        {"frames", &Session::RunFrames}, {"until", &Session::Until},   {"tap", &Session::Tap},
+        {"buttons", &Session::Buttons},  {"pointer", &Session::Pointer}, {"change", &Session::Change},
+        {"state", &Session::State},      {"prefs", &Session::Prefs},   {"clock", &Session::Clock},
+        {"ads", &Session::Ads},          {"app", &Session::App},       {"lang", &Session::Lang},
+        {"world", &Session::World},      {"quit", &Session::Quit},
+    };
+
+    Options options;
+    std::unique_ptr<Game> game;
+    bool quit = false;
+};
+
+Driver::Driver(const Options& options) : session(std::make_unique<Session>(options)) {}
+
+Driver::~Driver() = default;
+
+int Driver::Run(std::istream& in, std::ostream& out) {
+    for (std::string line; !session->quit && std::getline(in, line);) {
+        out << session->Execute(Split(line)).dump() << '\n';
+        out.flush();
+    }
+    session->game->Shutdown();
+    return 0;
+}
+
+}  // namespace App

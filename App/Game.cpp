@@ -1,0 +1,97 @@
+#include "App/Game.h"
+
+#include <random>
+
+#include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Platform/PreferencePath.h"
+#include "Engine/Platform/ResourceRoot.h"
+#include "Engine/Platform/SystemLanguage.h"
+#include "Kiv/Audio/Music.h"
+#include "Kiv/Audio/Sound.h"
+#include "Kiv/Json.h"
+#include "Kiv/Platform/Application.h"
+#include "Kiv/Platform/Vibration.h"
+#include "Kiv/Settings.h"
+#include "Kiv/Storage.h"
+#include "Kiv/Times.h"
+#include "Kiv/TweenLibrary.h"
+#include "Kiv/Vibration.h"
+#include "Scene/GameScene.h"
+#include "Services/AdsManager.h"
+#include "Services/I18NManager.h"
+
+namespace App {
+
+namespace {
+
+uint64_t SeedFor(const Options& options) {
+    if (options.seed) return *options.seed;
+    std::random_device device;
+    return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+std::string LanguageFor(const Options& options) {
+    if (!options.lang.empty()) return options.lang;
+    return Engine::SdlSystemLanguage().PreferredLanguage();
+}
+
+}  // namespace
+
+Game::Game(const Options& options, std::unique_ptr<Engine::UrlOpener> opener)
+    : store(std::make_unique<Engine::SqlitePreferenceStore>(options.prefs.empty() ? Engine::DefaultPreferencePath()
+                                                                                 : options.prefs)),
+      resources(Engine::DefaultResourceRoot()),
+      realOpener(std::move(opener)),
+      urlOpener(urlRecorder, realOpener.get()) {
+    Engine::Random::Shared().Seed(SeedFor(options));
+    if (options.clock) clock.SetWallSeconds(*options.clock);
+
+    Kiv::Storage::Use(store.get());
+    Kiv::Times::Use(&clock);
+    Kiv::Json::Use(&resources);
+    Kiv::Platform::Application::Use(&clock, &device);
+    Kiv::TweenLibrary::Use(&tweens);
+    Kiv::Platform::Vibration::Use(&vibrator);
+    Kiv::Audio::Sound.Forget();
+    Kiv::Audio::Music.Forget();
+    Kiv::Audio::Music.UseScene(&scene);
+    Kiv::Vibration::Reset();
+    I18NManager::Setup(LanguageFor(options), [this](const std::string& name) -> std::optional<std::string> {
+        Engine::Resource resource = resources.Load(name, {".txt"});
+        if (!resource) return std::nullopt;
+        return std::move(resource.content);
+    });
+    AdsManager::Setup(AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}});
+
+    controller = Scene::BuildGameScene(scene, Kiv::Json::Get<Scene::SceneValues>("scene"), buttons);
+    adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
+
+    Engine::FrameStages stages;
+    stages.tweens = &tweens;
+    stages.frozen = [this] { return ads.PausesApp(); };
+    stages.present = [this](float unscaled) {
+        ads.Update(unscaled);
+        adOverlay->Update();
+    };
+    loop = std::make_unique<Engine::FrameLoop>(scene, clock, std::move(stages));
+}
+
+Game::~Game() {
+    AdsManager::ResetForTests();
+    I18NManager::Reset();
+    Kiv::Settings::ResetInstance();
+    Kiv::Audio::Music.UseScene(nullptr);
+    Kiv::Platform::Vibration::Use(nullptr);
+    Kiv::TweenLibrary::Use(nullptr);
+    Kiv::Platform::Application::Use(nullptr, nullptr);
+    Kiv::Json::Use(nullptr);
+    Kiv::Times::Use(nullptr);
+    Kiv::Storage::Use(nullptr);
+}
+
+void Game::Frame(double delta) { loop->RunFrame(delta); }
+
+void Game::Shutdown() { store->Save(); }
+
+}  // namespace App

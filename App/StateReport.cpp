@@ -1,0 +1,177 @@
+#include "App/StateReport.h"
+
+#include <utility>
+
+#include "App/Game.h"
+#include "Engine/Ads/AdNames.h"
+#include "Kiv/Application/ControllerMissions.h"
+#include "Kiv/Application/ControllerNotifications.h"
+#include "Kiv/Application/ControllerStore.h"
+#include "Kiv/Application/Counter.h"
+#include "Kiv/Application/Environment.h"
+#include "Kiv/Application/Misc/Mission.h"
+#include "Kiv/Application/Popups/CurrencyMission.h"
+#include "Kiv/Application/Popups/CurrencyPresent.h"
+#include "Kiv/Application/Popups/CurrencyPromotion.h"
+#include "Kiv/Application/Popups/Notification.h"
+#include "Kiv/Application/Popups/Pause.h"
+#include "Kiv/Application/Popups/Process.h"
+#include "Kiv/Application/Popups/UnlockIndex.h"
+#include "Kiv/Application/Popups/UnlockNewBall.h"
+#include "Kiv/Application/Popups/UnlockRandom.h"
+#include "Kiv/Application/Screens/Game.h"
+#include "Kiv/Application/Screens/GameOver.h"
+#include "Kiv/Application/Screens/GameReady.h"
+#include "Kiv/Application/Screens/GameRevive.h"
+#include "Kiv/Application/Screens/GameWheel.h"
+#include "Kiv/Application/Screens/Home.h"
+#include "Kiv/Application/Screens/SettingUI.h"
+#include "Kiv/Application/Screens/SignIn.h"
+#include "Kiv/Application/Screens/Store.h"
+#include "Services/AdsManager.h"
+
+namespace App {
+
+namespace {
+
+using namespace Kiv::Application;
+using Json = nlohmann::json;
+using Mission = Misc::Mission;
+
+const char* TypeName(Mission::Type type) {
+    static const char* const names[] = {"NONE", "GAMES", "CURRENCY", "SCORE", "JUMP", "BOOST"};
+    const auto value = static_cast<std::size_t>(type);
+    return value < std::size(names) ? names[value] : "NONE";
+}
+
+const char* BehaviourName(Mission::Behaviour behaviour) {
+    static const char* const names[] = {"NONE", "GAMES", "PROGRESSIVE", "ONCE"};
+    const auto value = static_cast<std::size_t>(behaviour);
+    return value < std::size(names) ? names[value] : "NONE";
+}
+
+const char* MissionStateName(Mission::State state) {
+    static const char* const names[] = {"NONE", "NORMAL", "COMPLETE"};
+    const auto value = static_cast<std::size_t>(state);
+    return value < std::size(names) ? names[value] : "NONE";
+}
+
+Json CounterReport(const Counter& counter) {
+    const auto& v = counter.values;
+    return Json{{"score", v.score.current},
+                {"best", v.score.best},
+                {"update", v.score.update},
+                {"currency", v.currency},
+                {"level", v.level},
+                {"levelDistance", v.levelDistance},
+                {"time", v.time},
+                {"reset", counter.reset},
+                {"resetTime", counter.resetTime},
+                {"isGameWin", counter.isGameWin},
+                {"buildIndex", v.buildIndex},
+                {"charactorRevivePostionZ", v.charactorRevivePostionZ},
+                {"needShowIntAd", v.needShowIntAd},
+                {"newBallNotifyTime", v.newBallNotifyTime}};
+}
+
+Json MissionReport(ControllerMissions& missions) {
+    const Mission* m = missions.GetCurrentMission();
+    const auto& v = m->values;
+    return Json{{"index", m->index},
+                {"type", TypeName(m->type)},
+                {"behaviour", BehaviourName(m->behaviour)},
+                {"state", MissionStateName(m->state)},
+                {"reset", m->reset},
+                {"values",
+                 {{"start", v.start},
+                  {"complete", v.complete},
+                  {"current", v.current},
+                  {"games", v.games},
+                  {"plays", v.plays},
+                  {"attempts", v.attempts},
+                  {"currency", v.currency}}},
+                {"description", missions.GetCurrentMissionDescription()},
+                {"skipped", missions.skipped},
+                {"complete", missions.GetCompleteMissions()}};
+}
+
+// Names and nodes of every screen or popup, in the controller's field order.
+template <typename F>
+void ForEachPanel(const Controller& c, F&& visit) {
+    const auto& s = c.screens;
+    std::pair<const char*, const Kiv::Panel*> screens[] = {
+        {"menu", s.menu},     {"game", s.game},   {"ready", s.ready}, {"finish", s.finish},      {"revive", s.revive},
+        {"store", s.store},   {"more", s.more},   {"wheel", s.wheel}, {"promotion", s.promotion}};
+    const auto& p = c.popups;
+    std::pair<const char*, const Kiv::Panel*> popups[] = {{"process", p.process},
+                                                          {"pause", p.pause},
+                                                          {"currency.mission", p.currency.mission},
+                                                          {"currency.present", p.currency.present},
+                                                          {"currency.promotion", p.currency.promotion},
+                                                          {"unlock.index", p.unlock.index},
+                                                          {"unlock.random", p.unlock.random},
+                                                          {"unlock.newBall", p.unlock.newBall}};
+    for (const auto& [name, panel] : screens) visit(true, name, panel);
+    for (const auto& [name, panel] : popups) visit(false, name, panel);
+}
+
+const char* NotificationShown(const ControllerNotifications& notifications) {
+    std::pair<const char*, const Kiv::Panel*> banners[] = {
+        {"score", notifications.score}, {"color", notifications.color}, {"mission", notifications.mission}};
+    for (const auto& [name, banner] : banners)
+        if (banner != nullptr && banner->IsShown()) return name;
+    return nullptr;
+}
+
+}  // namespace
+
+Json StateReport(Game& game) {
+    Controller& c = game.GetController();
+    Json screens = Json::array(), popups = Json::array();
+    ForEachPanel(c, [&](bool screen, const char* name, const Kiv::Panel* panel) {
+        if (panel != nullptr && panel->IsShown()) (screen ? screens : popups).push_back(name);
+    });
+    const char* banner = NotificationShown(*c.controllers.notifications);
+    const Engine::AdNetworkStatus ads = game.GetAds().Status();
+    ControllerStore& store = *c.controllers.store;
+    return Json{{"time", game.GetClock().Time()},
+                {"clock", game.GetClock().WallSeconds()},
+                {"state", StateName(c.state)},
+                {"p", StateName(c.p)},
+                {"paused", c.IsPause()},
+                {"gameType", c.counter->gameType == GameType::NORMAL ? "NORMAL" : "ENDLESS"},
+                {"colorIndex", c.environment->colorIndex},
+                {"isChr", c.isChr},
+                {"isSlopeMode", c.isSlopeMode},
+                {"counter", CounterReport(*c.counter)},
+                {"mission", MissionReport(*c.controllers.mission)},
+                {"store",
+                 {{"ball", store.GetCurrentIndex(Misc::Item::Type::BALL)},
+                  {"plate", store.GetCurrentIndex(Misc::Item::Type::PLATE)}}},
+                {"screens", screens},
+                {"popups", popups},
+                {"notification", banner != nullptr ? Json(banner) : Json(nullptr)},
+                {"ads",
+                 {{"banner", ads.bannerShown},
+                  {"interstitialLoaded", ads.interstitialLoaded},
+                  {"rewardedLoaded", ads.rewardedLoaded},
+                  {"showing", ads.showing == Engine::FullScreenKind::NONE
+                                  ? Json(nullptr)
+                                  : Json(Engine::FullScreenKindName(ads.showing))},
+                  {"nextIntTime", AdsManager::Instance().NextIntTime()}}},
+                {"vibrations", game.GetVibrator().Count()},
+                {"lastUrl", game.LastUrl().empty() ? Json(nullptr) : Json(game.LastUrl())}};
+}
+
+Json PrefsReport(Game& game) {
+    Json prefs = Json::object();
+    for (const Engine::PreferenceEntry& entry : game.GetStore().Entries()) {
+        if (const auto* number = std::get_if<int32_t>(&entry.value))
+            prefs[entry.key] = *number;
+        else
+            prefs[entry.key] = std::get<std::string>(entry.value);
+    }
+    return prefs;
+}
+
+}  // namespace App

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+namespace Engine {
+
+/// Collision groups: body-less volumes never meet each other, only the objects of bodies.
+enum BulletGroup : int {
+    BULLET_GROUP_BODY = 1,
+    BULLET_GROUP_STATIC = 2,
+};
+
+/// What a collision object carries for the filter and the contact lookup.
+/// userIndex: the volume id of a single-volume object, -1 for a body's rigid body;
+/// userIndex2: the scene object's id (parts of one object never collide with each other);
+/// userIndex3: the body index of a body's rigid body.
+class BulletPairFilter : public btOverlapFilterCallback {
+public:
+    bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+};
+
+/// Runs the narrow phase over the broadphase pairs ordered by their proxies' ids, so the order
+/// does not depend on the history of the pair cache. The library's own option for this sorts
+/// into a fresh array every step; this keeps its buffer.
+class BulletOrderedDispatcher : public btCollisionDispatcher {
+public:
+    using btCollisionDispatcher::btCollisionDispatcher;
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+
+private:
+    std::vector<std::pair<uint64_t, int>> order;
+};
+
+/// The dynamics world, keeping the list of contacts that fast bodies predict between steps (the
+/// library's own version frees and reallocates it every step one is predicted).
+class BulletDynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+protected:
+    void createPredictiveContacts(btScalar timeStep) override;
+};
+
+/// The simulation objects of one physics world, and the few ways the world changes them.
+class BulletContext {
+public:
+    BulletContext();
+    BulletContext(const BulletContext&) = delete;
+    BulletContext& operator=(const BulletContext&) = delete;
+    ~BulletContext();
+
+    /// Adds the object to the simulation, filtered out until Enable.
+    void Add(btRigidBody& body);
+    /// Lets the object collide again as `group`; pairs it with what it overlaps now.
+    void Enable(btCollisionObject& object, int group);
+    /// Takes the object out of collision detection and drops its pairs (their contacts end).
+    void Disable(btCollisionObject& object);
+    /// Drops cached contact state after a shape change, so no stale contact outlives it.
+    void ForgetContacts(btCollisionObject& object);
+    /// Moves the object's broadphase box to its current transform and shape.
+    void RefreshAabb(btCollisionObject& object);
+
+    btDefaultCollisionConfiguration configuration;
+    BulletOrderedDispatcher dispatcher;
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    BulletDynamicsWorld world;
+
+private:
+    BulletPairFilter filter;
+};
+
+}  // namespace Engine

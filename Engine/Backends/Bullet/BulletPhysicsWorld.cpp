@@ -1,0 +1,74 @@
+#include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
+
+#include "Engine/Backends/Bullet/BulletAllocations.h"
+#include "Engine/Backends/Bullet/BulletBody.h"
+#include "Engine/Backends/Bullet/BulletContext.h"
+#include "Engine/Backends/Bullet/BulletMath.h"
+#include "Engine/Backends/Bullet/BulletVolume.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/Volume.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+BulletPhysicsWorld::BulletPhysicsWorld(Scene& owner) : scene(owner) {
+    BulletAllocations::Install();
+    context = std::make_unique<BulletContext>();
+}
+
+// The simulation lets go of the bodies and volumes while they still exist.
+BulletPhysicsWorld::~BulletPhysicsWorld() {
+    context.reset();
+}
+
+// Each body takes it at the next step (bodies pick their own gravity, for useGravity).
+void BulletPhysicsWorld::SetGravity(const Vec3& value) { gravity = value; }
+
+template <typename T>
+void BulletPhysicsWorld::DiscoverVolumes(std::size_t& seen) {
+    const std::vector<Component*>& parts = scene.PartsOf<T>();
+    for (; seen < parts.size(); ++seen) {
+        volumes.push_back(
+            std::make_unique<BulletVolume>(static_cast<T&>(*parts[seen]), static_cast<int32_t>(volumes.size())));
+        const int32_t body = bodyOfObject[volumes.back()->object.Id()];
+        if (body >= 0) volumes.back()->JoinBody(*bodies[body]);
+    }
+}
+
+void BulletPhysicsWorld::Discover() {
+    if (bodyOfObject.size() < scene.ObjectCount() + 1) bodyOfObject.resize(scene.ObjectCount() + 1, -1);
+    const std::vector<Component*>& bodyParts = scene.PartsOf<PhysicsBody>();
+    for (; seenBodies < bodyParts.size(); ++seenBodies) {
+        auto& part = static_cast<PhysicsBody&>(*bodyParts[seenBodies]);
+        int32_t& slot = bodyOfObject[part.gameObject->Id()];
+        KIV_ASSERT(slot < 0, "GameObject '%s' has two PhysicsBody parts; keep one", part.gameObject->name.c_str());
+        slot = static_cast<int32_t>(bodies.size());
+        bodies.push_back(std::make_unique<BulletBody>(part, slot, *context));
+        // Volumes found before their body (a body added to an object later) join it now.
+        for (const auto& volume : volumes)
+            if (&volume->object == part.gameObject) volume->JoinBody(*bodies.back());
+    }
+    DiscoverVolumes<BoxVolume>(seenBoxes);
+    DiscoverVolumes<SphereVolume>(seenSpheres);
+}
+
+void BulletPhysicsWorld::Step(float delta) {
+    KIV_ASSERT(!stepping, "BulletPhysicsWorld::Step called from a contact handler; change the scene there instead");
+    KIV_ASSERT(delta > 0.0f, "BulletPhysicsWorld::Step(%g): the step must be positive", static_cast<double>(delta));
+    stepping = true;
+    Discover();
+    transforms.BeginStep(scene.ObjectCount());
+    // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
+    for (const auto& volume : volumes) volume->Sync(*context, transforms, delta);
+    const btVector3 acceleration = BulletMath::ToBullet(gravity);
+    for (const auto& body : bodies) body->Sync(*context, transforms, acceleration);
+
+    context->world.stepSimulation(delta, 0, delta);
+
+    for (const auto& body : bodies) body->WriteBack(transforms);
+    contacts.Collect(context->dispatcher, bodies, volumes);
+    contacts.Dispatch(volumes);
+    stepping = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/Backends/Bullet/ContactTracker.h"
+#include "Engine/Backends/Bullet/WorldTransformCache.h"
+#include "Engine/Physics/PhysicsWorld.h"
+
+namespace Engine {
+
+class BulletContext;
+class Scene;
+
+/// The physics world on Bullet. Each Step finds the PhysicsBody and Volume parts added to the
+/// scene since the last one, pushes what code changed (flags, sizes, transforms, velocities,
+/// forces), advances one step of exactly `delta`, writes dynamic bodies back to their objects
+/// and delivers contact and overlap events. Nothing is allocated per step once warm.
+class BulletPhysicsWorld final : public PhysicsWorld {
+public:
+    explicit BulletPhysicsWorld(Scene& scene);
+    BulletPhysicsWorld(const BulletPhysicsWorld&) = delete;
+    BulletPhysicsWorld& operator=(const BulletPhysicsWorld&) = delete;
+    ~BulletPhysicsWorld() override;
+
+    /// One fixed step; must not be called from a contact or overlap handler.
+    void Step(float delta) override;
+    /// Acceleration of every body that uses gravity (default (0, -9.81, 0)).
+    void SetGravity(const Vec3& gravity) override;
+
+private:
+    void Discover();
+    template <typename T>
+    void DiscoverVolumes(std::size_t& seen);
+
+    Scene& scene;
+    std::unique_ptr<BulletContext> context;
+    WorldTransformCache transforms;
+    ContactTracker::Bodies bodies;
+    ContactTracker::Volumes volumes;
+    /// Body index per object id, -1 for none.
+    std::vector<int32_t> bodyOfObject;
+    ContactTracker contacts;
+    Vec3 gravity{0.0f, -9.81f, 0.0f};
+    std::size_t seenBodies = 0;
+    std::size_t seenBoxes = 0;
+    std::size_t seenSpheres = 0;
+    bool stepping = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,165 @@
+#include "Engine/Backends/Bullet/BulletVolume.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Backends/Bullet/BulletBody.h"
+#include "Engine/Backends/Bullet/BulletContext.h"
+#include "Engine/Backends/Bullet/BulletMath.h"
+#include "Engine/Backends/Bullet/WorldTransformCache.h"
+#include "Engine/Physics/Volume.h"
+#include "Engine/Scene/GameObject.h"
+
+namespace Engine {
+
+namespace {
+
+// Gives a box new half extents exactly as a freshly made box of that size would have them
+// (the library shrinks the collision margin of small boxes).
+void ResizeBox(btBoxShape& box, const btVector3& halfExtents) {
+    box.setMargin(CONVEX_DISTANCE_MARGIN);
+    const btScalar margin = box.getMargin();
+    box.setImplicitShapeDimensions(halfExtents - btVector3(margin, margin, margin));
+    box.setSafeMargin(halfExtents);
+}
+
+}  // namespace
+
+BulletVolume::BulletVolume(Volume& volume, int32_t volumeId)
+    : part(volume), object(*volume.gameObject), id(volumeId), isBox(dynamic_cast<BoxVolume*>(&volume) != nullptr) {
+    if (isBox)
+        shape = std::make_unique<btBoxShape>(btVector3(0, 0, 0));
+    else
+        shape = std::make_unique<btSphereShape>(btScalar(0));
+}
+
+BulletVolume::~BulletVolume() = default;
+
+Vec3 BulletVolume::SizeOf() const {
+    if (isBox) return static_cast<const BoxVolume&>(part).size;
+    return Vec3(static_cast<const SphereVolume&>(part).radius, 0.0f, 0.0f);
+}
+
+btScalar BulletVolume::SmallestExtent() const { return std::min({extents.x(), extents.y(), extents.z()}); }
+
+bool BulletVolume::Resize(const btVector3& scale) {
+    const Vec3 size = SizeOf();
+    btVector3 newExtents;
+    if (isBox) {
+        newExtents = (BulletMath::ToBullet(glm::abs(size)) * scale.absolute()) * btScalar(0.5);
+    } else {
+        // A sphere stays round: the largest axis of the scale sizes it.
+        const btVector3 absolute = scale.absolute();
+        const btScalar radius = std::fabs(size.x) * absolute[absolute.maxAxis()];
+        newExtents = btVector3(radius, radius, radius);
+    }
+    const btVector3 newOffset = BulletMath::ToBullet(part.center) * scale;
+    const bool changed = newExtents != extents || newOffset != offset;
+    if (newExtents != extents) {
+        if (isBox)
+            ResizeBox(static_cast<btBoxShape&>(*shape), newExtents);
+        else
+            static_cast<btSphereShape&>(*shape).setUnscaledRadius(newExtents.x());
+    }
+    extents = newExtents;
+    offset = newOffset;
+    return changed;
+}
+
+void BulletVolume::JoinBody(BulletBody& body) {
+    owner = &body;
+    body.AddMember(*this);
+}
+
+void BulletVolume::Sync(BulletContext& context, WorldTransformCache& transforms, float delta) {
+    const bool wanted = part.enabled && object.ActiveInHierarchy();
+    const bool solidOfBody = owner != nullptr && !part.isTrigger;
+
+    const WorldTransformCache::Entry& entry = transforms.Resolve(object);
+    const Vec3 size = SizeOf();
+    const bool moved = entry.version != seenVersion || part.center != seenCenter || size != seenSize;
+    bool resized = false;
+    if (moved) {
+        seenVersion = entry.version;
+        seenCenter = part.center;
+        seenSize = size;
+        const BulletMath::Pose pose = BulletMath::PoseOf(entry.world);
+        resized = Resize(pose.scale);
+        placement = pose.transform * btTransform(btMatrix3x3::getIdentity(), offset);
+    }
+
+    const bool contributes = wanted && solidOfBody;
+    if (contributes != inBody || (contributes && resized)) {
+        inBody = contributes;
+        owner->MarkDirty();
+    }
+    SyncStandalone(context, wanted && !solidOfBody, moved, resized, delta);
+}
+
+void BulletVolume::CreateStandalone(BulletContext& context) {
+    // Mass 0 and kinematic: the library never moves it, and a body resting on it takes the
+    // velocity it is given when its object moves.
+    btRigidBody::btRigidBodyConstructionInfo info(0, nullptr, shape.get());
+    info.m_startWorldTransform = placement;
+    info.m_friction = 1;
+    info.m_restitution = 1;
+    standalone = std::make_unique<btRigidBody>(info);
+    standalone->setCollisionFlags(standalone->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    standalone->setUserIndex(id);
+    standalone->setUserIndex2(static_cast<int>(object.Id()));
+    context.Add(*standalone);
+}
+
+void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta) {
+    const int group = owner != nullptr ? BULLET_GROUP_BODY : BULLET_GROUP_STATIC;
+    // The common case, a still volume that stays as it was, touches nothing of the library's.
+    if (standaloneOn && wanted && group == standaloneGroup && !moved && !moving && part.isTrigger == standaloneTrigger)
+        return;
+    if (standaloneOn && (!wanted || group != standaloneGroup)) {
+        context.Disable(*standalone);
+        standaloneOn = false;
+    }
+    if (!wanted) return;
+    if (!standalone) CreateStandalone(context);
+
+    if (part.isTrigger != standaloneTrigger) {
+        const int flags = standalone->getCollisionFlags();
+        const int noResponse = btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        standalone->setCollisionFlags(part.isTrigger ? flags | noResponse : flags & ~noResponse);
+        standaloneTrigger = part.isTrigger;
+    }
+
+    if (!standaloneOn) {
+        // Coming back (or first use): placed where the object is now, without a jump velocity.
+        standalone->setWorldTransform(placement);
+        standalone->setInterpolationWorldTransform(placement);
+        standalone->setLinearVelocity(btVector3(0, 0, 0));
+        standalone->setAngularVelocity(btVector3(0, 0, 0));
+        moving = false;
+        // Pairs where neither side is awake are skipped: a body's trigger stays awake (it meets
+        // still volumes), a body-less volume sleeps (it only meets bodies, which are awake).
+        standalone->forceActivationState(group == BULLET_GROUP_BODY ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+        context.Enable(*standalone, group);
+        standaloneOn = true;
+        standaloneGroup = group;
+        return;
+    }
+    if (moved) {
+        // The motion since the last step becomes the velocity that bodies touching it feel.
+        btVector3 linear, angular;
+        btTransformUtil::calculateVelocity(standalone->getWorldTransform(), placement, delta, linear, angular);
+        standalone->setWorldTransform(placement);
+        standalone->setInterpolationWorldTransform(placement);
+        standalone->setLinearVelocity(linear);
+        standalone->setAngularVelocity(angular);
+        moving = true;
+        if (resized) context.ForgetContacts(*standalone);
+        context.RefreshAabb(*standalone);
+    } else if (moving) {
+        standalone->setLinearVelocity(btVector3(0, 0, 0));
+        standalone->setAngularVelocity(btVector3(0, 0, 0));
+        moving = false;
+    }
+}
+
+}  // namespace Engine

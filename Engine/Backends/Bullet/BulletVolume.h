@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "Engine/Core/MathTypes.h"
+
+namespace Engine {
+
+class BulletBody;
+class BulletContext;
+class GameObject;
+class Volume;
+class WorldTransformCache;
+
+/// The simulation side of one Volume part: its own shape, which is either part of its body's
+/// shape (a solid volume on an object with a PhysicsBody) or carried by a collision object of
+/// its own that follows the object's world transform (triggers, and volumes without a body).
+class BulletVolume {
+public:
+    BulletVolume(Volume& part, int32_t id);
+    BulletVolume(const BulletVolume&) = delete;
+    BulletVolume& operator=(const BulletVolume&) = delete;
+    ~BulletVolume();
+
+    Volume& part;
+    GameObject& object;
+    /// The stable id contact pairs are keyed by (its index in the world's volume list).
+    const int32_t id;
+
+    /// The object has (or was given) a PhysicsBody: the volume belongs to it from now on.
+    void JoinBody(BulletBody& body);
+    /// Takes the part's flags, size and the object's transform. Runs every step before the
+    /// bodies, which it marks for a rebuild when their shape changes.
+    void Sync(BulletContext& context, WorldTransformCache& transforms, float delta);
+
+    /// True while the volume is part of its body's shape.
+    bool InBody() const { return inBody; }
+    btCollisionShape& Shape() { return *shape; }
+    /// Where the shape sits in the object's frame (the centre, scaled).
+    const btVector3& Offset() const { return offset; }
+    /// The smallest half extent of the shape, for sweep tests.
+    btScalar SmallestExtent() const;
+
+private:
+    Vec3 SizeOf() const;
+    bool Resize(const btVector3& scale);
+    void SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta);
+    void CreateStandalone(BulletContext& context);
+
+    std::unique_ptr<btConvexInternalShape> shape;
+    bool isBox;
+    BulletBody* owner = nullptr;
+    bool inBody = false;
+
+    // What the shape and placement were computed from, to skip still volumes cheaply.
+    uint32_t seenVersion = 0;
+    Vec3 seenCenter{0.0f};
+    Vec3 seenSize{0.0f};
+    btVector3 extents{0, 0, 0};
+    btVector3 offset{0, 0, 0};
+    btTransform placement = btTransform::getIdentity();
+
+    std::unique_ptr<btRigidBody> standalone;
+    bool standaloneOn = false;
+    int standaloneGroup = 0;
+    bool standaloneTrigger = false;
+    bool moving = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,308 @@
+#include "Engine/Tween/TweenEngine.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Core/Fatal.h"
+
+namespace Engine {
+
+namespace {
+
+// Frame deltas summed over a step land within this of its length: the step ends on that update.
+constexpr double kTimeEpsilon = 1e-6;
+
+// Tweens are appended right after they are made, so few wait at once.
+constexpr std::size_t kReservedDetached = 16;
+
+}  // namespace
+
+TweenEngine::TweenEngine(uint32_t sequenceCapacity, uint32_t tweenCapacity)
+    : sequences(sequenceCapacity), tweens(tweenCapacity) {
+    order.reserve(sequences.Capacity());
+    detached.reserve(kReservedDetached);
+}
+
+Sequence TweenEngine::CreateSequence() {
+    const uint32_t index = sequences.Acquire();
+    if (order.capacity() < sequences.Capacity()) order.reserve(sequences.Capacity());
+    SequenceRecord& sequence = sequences[index];
+    sequence.state = SequenceState::ALIVE;
+    sequence.playing = true;
+    sequence.createdAt = updates;
+    order.push_back(index);
+    ++activeCount;
+    return Sequence(this, index, sequence.generation);
+}
+
+uint32_t TweenEngine::NewTween(TweenKind kind, float duration) {
+    const uint32_t index = tweens.Acquire();
+    TweenRecord& tween = tweens[index];
+    tween.kind = kind;
+    tween.duration = std::max(duration, 0.0f);
+    tween.SetEase(kDefaultEase, Easing::DefaultAmplitude(kDefaultEase), 0.0f);
+    detached.push_back(index);
+    return index;
+}
+
+Tween TweenEngine::To(const TweenProperty& property, void* target, const Vec4& value, float duration,
+                      TweenMode mode) {
+    const uint32_t index = NewTween(TweenKind::PROPERTY, duration);
+    TweenRecord& tween = tweens[index];
+    tween.property = &property;
+    tween.target = target;
+    tween.to = value;
+    tween.mode = mode;
+    return Tween(this, index, tween.generation);
+}
+
+Tween TweenEngine::Float(float from, float to, float duration, Function<void(float)> onValue) {
+    const uint32_t index = NewTween(TweenKind::FLOAT, duration);
+    TweenRecord& tween = tweens[index];
+    tween.from.x = from;
+    tween.to.x = to;
+    tween.onValue = onValue;
+    return Tween(this, index, tween.generation);
+}
+
+Tween TweenEngine::Shake(const TweenProperty& property, void* target, float duration, const Vec3& strength,
+                         int32_t vibrato, float randomness, bool fade) {
+    const uint32_t index = NewTween(TweenKind::SHAKE, duration);
+    TweenRecord& tween = tweens[index];
+    tween.property = &property;
+    tween.target = target;
+    tween.shake = ShakeMotion(strength, vibrato, randomness, fade);
+    return Tween(this, index, tween.generation);
+}
+
+SequenceRecord* TweenEngine::FindSequence(uint32_t index, uint32_t generation) {
+    if (index >= sequences.Capacity()) return nullptr;
+    SequenceRecord& sequence = sequences[index];
+    if (sequence.generation != generation || sequence.state == SequenceState::FREE) return nullptr;
+    return &sequence;
+}
+
+TweenRecord* TweenEngine::FindTween(uint32_t index, uint32_t generation) {
+    if (index >= tweens.Capacity()) return nullptr;
+    TweenRecord& tween = tweens[index];
+    return tween.generation == generation ? &tween : nullptr;
+}
+
+bool TweenEngine::IsActive(const TweenRecord& tween) {
+    if (tween.killed) return false;
+    return tween.sequence < 0 || sequences[static_cast<uint32_t>(tween.sequence)].state == SequenceState::ALIVE;
+}
+
+void TweenEngine::Append(const Sequence& handle, const Tween& tweenHandle) {
+    if (!tweenHandle) return;
+    KIV_ASSERT(tweenHandle.engine == this, "Sequence::Append: the tween was made by another TweenEngine");
+    TweenRecord* tween = FindTween(tweenHandle.index, tweenHandle.generation);
+    if (tween == nullptr) return;
+    KIV_ASSERT(tween->sequence < 0,
+               "Sequence::Append: the tween is already in a sequence; make a new tween for each step");
+    ForgetDetached(tweenHandle.index);
+    SequenceRecord* sequence = FindSequence(handle.index, handle.generation);
+    if (sequence == nullptr || sequence->state != SequenceState::ALIVE) {
+        // A step for a finished sequence never plays; its tween goes straight back to the pool.
+        RecycleTween(tweenHandle.index);
+        return;
+    }
+    tween->sequence = static_cast<int32_t>(handle.index);
+    sequence->steps.push_back(SequenceStep{StepKind::TWEEN, tween->duration, tweenHandle.index, {}});
+    sequence->duration += tween->duration;
+}
+
+// Both for Sequence::Kill and for a sequence that completed: either way it is done.
+void TweenEngine::Kill(SequenceRecord& sequence) {
+    if (sequence.state != SequenceState::ALIVE) return;
+    sequence.state = SequenceState::DEAD;
+    sequence.playing = false;
+    --activeCount;
+    recyclePending = true;
+}
+
+// Inline: the walk below calls this for every playing sequence, and the call costs a tenth of an update.
+inline void TweenEngine::Advance(SequenceRecord& sequence, double delta) {
+    for (;;) {
+        if (!sequence.stepEntered && !EnterStep(sequence)) return;
+        const double remaining = static_cast<double>(sequence.stepDuration) - sequence.stepElapsed;
+        if (delta < remaining - kTimeEpsilon) {
+            sequence.stepElapsed += delta;
+            sequence.loopElapsed += delta;
+            if (TweenRecord* tween = sequence.stepTween) {
+                const float local = static_cast<float>(sequence.stepElapsed) * sequence.stepInverse;
+                tween->Apply(sequence.backwards ? 1.0f - local : local, sequence.backwards);
+            }
+            return;
+        }
+        // The step ends on this update; what is left of the delta goes on to the next step.
+        delta = std::max(delta - remaining, 0.0);
+        if (!FinishStep(sequence, remaining)) return;
+    }
+}
+
+void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
+    KIV_ASSERT(!updating, "TweenEngine::Update: called from a sequence callback; callbacks must not update the engine");
+    KIV_ASSERT(std::isfinite(scaledDelta) && std::isfinite(unscaledDelta),
+               "TweenEngine::Update: frame deltas %f and %f must be finite", static_cast<double>(scaledDelta),
+               static_cast<double>(unscaledDelta));
+    if (!detached.empty()) {
+        const TweenRecord& tween = tweens[detached.front()];
+        KIV_FATAL("TweenEngine: a tween of %.3f s was made but never appended to a sequence; "
+                  "append every tween right after making it",
+                  static_cast<double>(tween.duration));
+    }
+    updating = true;
+    // Sequences made by callbacks during this walk join the end of the list and wait for the next update.
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        SequenceRecord& sequence = sequences[order[i]];
+        if (sequence.state != SequenceState::ALIVE || !sequence.playing || sequence.createdAt == updates) continue;
+        const float delta = (sequence.unscaled ? unscaledDelta : scaledDelta) * sequence.timeScale;
+        Advance(sequence, std::max(static_cast<double>(delta), 0.0));
+    }
+    RecycleInactive();
+    ++updates;
+    updating = false;
+}
+
+bool TweenEngine::EnterStep(SequenceRecord& sequence) {
+    if (sequence.step >= sequence.steps.size()) {
+        if (!EndLoop(sequence)) return false;
+        // A loop of no length plays once per update instead of forever.
+        if (sequence.duration <= kTimeEpsilon) return false;
+    }
+    const uint32_t count = static_cast<uint32_t>(sequence.steps.size());
+    sequence.stepIndex = sequence.backwards ? count - 1 - sequence.step : sequence.step;
+    const SequenceStep& step = sequence.steps[sequence.stepIndex];
+    // The hot path reads the step from the sequence itself, not from its list of steps.
+    sequence.stepDuration = step.duration;
+    sequence.stepInverse = step.duration > 0.0f ? 1.0f / step.duration : 0.0f;
+    sequence.stepTween = step.kind == StepKind::TWEEN ? &tweens[step.tween] : nullptr;
+    sequence.stepEntered = true;
+    if (sequence.stepTween != nullptr) sequence.stepTween->Enter();
+    return true;
+}
+
+bool TweenEngine::FinishStep(SequenceRecord& sequence, double remaining) {
+    sequence.loopElapsed = std::min(sequence.loopElapsed + std::max(remaining, 0.0), sequence.duration);
+    sequence.stepElapsed = 0.0;
+    sequence.stepEntered = false;
+    ++sequence.step;
+    if (sequence.stepTween != nullptr) {
+        sequence.stepTween->Apply(sequence.backwards ? 0.0f : 1.0f, sequence.backwards);
+    } else if (sequence.steps[sequence.stepIndex].kind == StepKind::CALLBACK) {
+        // A copy: the callback may append to this sequence, which can move its steps.
+        const Action callback = sequence.steps[sequence.stepIndex].callback;
+        callback();
+    }
+    return sequence.state == SequenceState::ALIVE && sequence.playing;
+}
+
+bool TweenEngine::EndLoop(SequenceRecord& sequence) {
+    ++sequence.completedLoops;
+    if (sequence.onStepComplete) {
+        const Action callback = sequence.onStepComplete;
+        callback();
+        if (sequence.state != SequenceState::ALIVE) return false;
+    }
+    if (sequence.loops >= 0 && sequence.completedLoops >= std::max(sequence.loops, 1)) {
+        Kill(sequence);
+        return false;
+    }
+    StartNextLoop(sequence);
+    return sequence.state == SequenceState::ALIVE && sequence.playing;
+}
+
+void TweenEngine::StartNextLoop(SequenceRecord& sequence) {
+    switch (sequence.loopType) {
+        case LoopType::RESTART:
+            // Last step first, so a property animated by several steps ends on its first start value.
+            for (std::size_t i = sequence.steps.size(); i-- > 0;) {
+                const SequenceStep& step = sequence.steps[i];
+                if (step.kind == StepKind::TWEEN && tweens[step.tween].started) tweens[step.tween].Rewind();
+            }
+            break;
+        case LoopType::YOYO:
+            sequence.backwards = !sequence.backwards;
+            break;
+        case LoopType::INCREMENTAL:
+            for (const SequenceStep& step : sequence.steps) {
+                if (step.kind == StepKind::TWEEN && tweens[step.tween].started) tweens[step.tween].ShiftByOneLoop();
+            }
+            break;
+    }
+    sequence.step = 0;
+    sequence.stepElapsed = 0.0;
+    sequence.loopElapsed = 0.0;
+    sequence.stepEntered = false;
+}
+
+void TweenEngine::KillTarget(const void* target) {
+    if (target == nullptr) return;
+    for (const uint32_t index : order) {
+        SequenceRecord& sequence = sequences[index];
+        if (sequence.state != SequenceState::ALIVE) continue;
+        if (sequence.target == target) {
+            Kill(sequence);
+            continue;
+        }
+        for (const SequenceStep& step : sequence.steps) {
+            if (step.kind == StepKind::TWEEN && tweens[step.tween].target == target) tweens[step.tween].killed = true;
+        }
+    }
+    for (std::size_t i = detached.size(); i-- > 0;) {
+        const uint32_t index = detached[i];
+        if (tweens[index].target != target) continue;
+        ForgetDetached(index);
+        RecycleTween(index);
+    }
+}
+
+void TweenEngine::Clear() {
+    KIV_ASSERT(!updating, "TweenEngine::Clear: called from a sequence callback; kill the sequences instead");
+    for (const uint32_t index : order) RecycleSequence(index);
+    order.clear();
+    recyclePending = false;
+    for (const uint32_t index : detached) RecycleTween(index);
+    detached.clear();
+    activeCount = 0;
+}
+
+void TweenEngine::RecycleInactive() {
+    if (!recyclePending) return;
+    recyclePending = false;
+    std::size_t kept = 0;
+    for (const uint32_t index : order) {
+        if (sequences[index].state == SequenceState::ALIVE) {
+            order[kept++] = index;
+        } else {
+            RecycleSequence(index);
+        }
+    }
+    order.resize(kept);
+}
+
+void TweenEngine::RecycleSequence(uint32_t index) {
+    SequenceRecord& sequence = sequences[index];
+    for (const SequenceStep& step : sequence.steps) {
+        if (step.kind == StepKind::TWEEN) RecycleTween(step.tween);
+    }
+    sequence.Reset();
+    ++sequence.generation;
+    sequences.Release(index);
+}
+
+void TweenEngine::RecycleTween(uint32_t index) {
+    TweenRecord& tween = tweens[index];
+    tween.Reset();
+    ++tween.generation;
+    tweens.Release(index);
+}
+
+void TweenEngine::ForgetDetached(uint32_t tween) {
+    // From the back: the tween being appended is nearly always the one made last.
+    const auto found = std::find(detached.rbegin(), detached.rend(), tween);
+    if (found != detached.rend()) detached.erase(std::next(found).base());
+}
+
+}  // namespace Engine

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "Kiv/Popups/Popup.h"
+
+namespace Kiv::Application {
+class Controller;
+}
+
+namespace Kiv::Application::Popups {
+
+/// The game's popups: they know the controller and, unless they say otherwise, appear and
+/// disappear at once.
+class Popup : public Kiv::Popups::Popup {
+public:
+    Controller* controller = nullptr;
+    bool CustomShow() override { return false; }
+    bool CustomHide() override { return false; }
+};
+
+}  // namespace Kiv::Application::Popups

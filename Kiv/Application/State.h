@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace Kiv::Application {
+
+/// The game's states; NONE as a request means "back to the previous state".
+enum class State : int32_t {
+    NONE = 0,
+    LOSE = 1,
+    MENU = 2,
+    READY = 3,
+    GAME = 4,
+    FINISH = 5,
+    REVIVE = 6,
+    STORE = 7,
+    MORE = 8,
+    WHEEL = 9,
+    PROMOTION = 10,
+    GAMEWIN = 11,
+};
+
+/// "GAME" for GAME; "NONE" for values outside the enumeration.
+std::string_view StateName(State state);
+/// The state named `name` (as StateName writes it), or nothing.
+std::optional<State> StateFromName(std::string_view name);
+
+}  // namespace Kiv::Application

@@ -1,0 +1,40 @@
+#include "Kiv/Node_Misc.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Kiv/Node.h"
+
+namespace Kiv::Node_Misc {
+
+Node* GetParent(const Base* node) {
+    const Engine::GameObject* parent = node->gameObject->Parent();
+    return parent != nullptr ? parent->Get<Node>() : nullptr;
+}
+
+void SetParent(Base* node, Base* parent, bool transform) {
+    node->gameObject->SetParent(parent != nullptr ? parent->gameObject : nullptr, transform);
+}
+
+void SetLayer(Base* node, int32_t layer) { node->gameObject->layer = layer; }
+
+void SetMaterial(Base* node, const Engine::Material* material) {
+    const Components& c = node->components;
+    if (c.spriteRenderer != nullptr && material != nullptr) c.spriteRenderer->material = *material;
+    if (c.imageRenderer != nullptr) c.imageRenderer->material = material;
+}
+
+void SetSprite(Base* node, const Engine::Sprite* sprite) {
+    const Components& c = node->components;
+    if (c.spriteRenderer != nullptr) c.spriteRenderer->sprite = sprite;
+    if (c.imageRenderer != nullptr) {
+        c.imageRenderer->sprite = sprite;
+        if (sprite != nullptr && c.rectTransform != nullptr) c.rectTransform->sizeDelta = sprite->nativeSize;
+    }
+}
+
+void ChangeSprite(Base* node, const Engine::Sprite* sprite) { SetSprite(node, sprite); }
+
+void SetTexture(Base* node, const Engine::Texture* texture) {
+    if (auto* mesh = node->components.meshRenderer) mesh->material.mainTexture = texture;
+}
+
+}  // namespace Kiv::Node_Misc

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Render/Material.h"
+#include "Engine/Render/Sprite.h"
+#include "Engine/Render/Texture.h"
+#include "Kiv/Base.h"
+
+namespace Kiv {
+class Node;
+}
+
+namespace Kiv::Node_Misc {
+
+/// The Node of the parent object (its first one); null at the root or without one.
+Node* GetParent(const Base* node);
+/// `parent` null: the scene root. `transform` keeps the world placement, else the local one.
+void SetParent(Base* node, Base* parent, bool transform);
+/// The object's render layer (children unchanged).
+void SetLayer(Base* node, int32_t layer);
+/// Each of: sprite renderer, UI image.
+void SetMaterial(Base* node, const Engine::Material* material);
+/// Each of: sprite renderer (its sprite), UI image (its sprite, then its native size).
+void SetSprite(Base* node, const Engine::Sprite* sprite);
+void ChangeSprite(Base* node, const Engine::Sprite* sprite);
+/// The main texture of the mesh renderer's material.
+void SetTexture(Base* node, const Engine::Texture* texture);
+
+}  // namespace Kiv::Node_Misc

@@ -1,0 +1,195 @@
+#include "Scene/GameScene.h"
+
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/RectTransform.h"
+#include "Engine/Render/UIText.h"
+#include "Kiv/Application/Control.h"
+#include "Kiv/Application/ControllerApplications.h"
+#include "Kiv/Application/ControllerMissions.h"
+#include "Kiv/Application/ControllerNotifications.h"
+#include "Kiv/Application/ControllerStore.h"
+#include "Kiv/Application/Counter.h"
+#include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Environment.h"
+#include "Kiv/Application/Generator.h"
+#include "Kiv/Application/Popups/CurrencyMission.h"
+#include "Kiv/Application/Popups/CurrencyPresent.h"
+#include "Kiv/Application/Popups/CurrencyPromotion.h"
+#include "Kiv/Application/Popups/Notification.h"
+#include "Kiv/Application/Popups/Pause.h"
+#include "Kiv/Application/Popups/Process.h"
+#include "Kiv/Application/Popups/UnlockIndex.h"
+#include "Kiv/Application/Popups/UnlockNewBall.h"
+#include "Kiv/Application/Popups/UnlockRandom.h"
+#include "Kiv/Application/Screens/Game.h"
+#include "Kiv/Application/Screens/GameOver.h"
+#include "Kiv/Application/Screens/GameReady.h"
+#include "Kiv/Application/Screens/GameRevive.h"
+#include "Kiv/Application/Screens/GameWheel.h"
+#include "Kiv/Application/Screens/Home.h"
+#include "Kiv/Application/Screens/SettingUI.h"
+#include "Kiv/Application/Screens/SignIn.h"
+#include "Kiv/Application/Screens/Store.h"
+#include "Kiv/Entities/Text.h"
+#include "Kiv/Settings.h"
+
+namespace Scene {
+
+namespace {
+
+using namespace Kiv::Application;
+
+class Builder {
+public:
+    Builder(Engine::Scene& scene, const SceneValues& values, ButtonDirectory& buttons)
+        : scene(scene), values(values), buttons(buttons) {}
+
+    Controller* Build() {
+        Engine::GameObject* root = scene.CreateObject("Controller");
+        controller = root->Add<Controller>();
+        controller->controller = controller;
+        controller->autocreate = true;
+        scene.CreateObject("Settings", root)->Add<Kiv::Settings>()->controller = controller;
+
+        BuildWorld(root);
+        BuildControllers(root);
+        BuildUi(root);
+        scene.InitializePending();
+        return controller;
+    }
+
+private:
+    // A live entity of type T on a new object: wired to the controller, created on its first frame.
+    template <typename T>
+    T* Live(const char* name, Engine::GameObject* parent) {
+        T* entity = Entity<T>(name, parent);
+        entity->autocreate = true;
+        return entity;
+    }
+
+    template <typename T>
+    T* Entity(const char* name, Engine::GameObject* parent) {
+        T* entity = scene.CreateObject(name, parent)->template Add<T>();
+        entity->controller = controller;
+        return entity;
+    }
+
+    void BuildWorld(Engine::GameObject* root) {
+        Environment* environment = Live<Environment>("Environment", root);
+        controller->environment = environment;
+        environment->parent = Live<Kiv::Entity>("World", environment->gameObject);
+        environment->foreground = Live<Kiv::Entity>("Foreground", environment->gameObject);
+
+        Kiv::Entity* rig = Live<Kiv::Entity>("CameraRig", root);
+        controller->cameras.parent = rig;
+        Engine::GameObject* mainCamera = scene.CreateObject("MainCamera", rig->gameObject);
+        mainCamera->Add<Engine::Camera>();
+        controller->cameras.main = mainCamera->Add<Kiv::Entity>();
+        controller->cameras.main->autocreate = true;
+        Engine::GameObject* uiCamera = scene.CreateObject("UICamera", root);
+        uiCamera->Add<Engine::Camera>()->enabled = false;
+        controller->cameras.ui = uiCamera->Add<Kiv::Entity>();
+        controller->cameras.ui->autocreate = true;
+
+        controller->character = Entity<Entities::Character>("Character", environment->parent->gameObject);
+        controller->generator = Live<Generator>("Generator", root);
+        controller->elements = Live<Elements>("Elements", root);
+    }
+
+    void BuildControllers(Engine::GameObject* root) {
+        Counter* counter = Live<Counter>("Counter", root);
+        controller->counter = counter;
+        counter->currency = Live<Kiv::Entity>("CurrencyIcon", counter->gameObject);
+
+        Control* control = Live<Control>("Control", root);
+        control->scale = values.control.scale;
+        control->factor = values.control.factor;
+        control->cameraPositionRange = values.control.cameraPositionRange;
+        control->cameraPositionFactor = values.control.cameraPositionFactor;
+        control->elementPositionRange = values.control.elementPositionRange;
+        controller->control = control;
+
+        controller->controllers.mission = Live<ControllerMissions>("ControllerMissions", root);
+        controller->controllers.applications = Live<ControllerApplications>("ControllerApplications", root);
+        controller->controllers.notifications = Live<ControllerNotifications>("ControllerNotifications", root);
+        // The catalogue asks the store screen to build its tiles at start, so it comes after the UI.
+    }
+
+    Engine::GameObject* Panel(const char* name, Engine::GameObject* parent) {
+        Engine::GameObject* object = scene.CreateObject(name, parent);
+        auto* rect = object->Add<Engine::RectTransform>();
+        rect->anchorMin = {0.0f, 0.0f};
+        rect->anchorMax = {1.0f, 1.0f};
+        rect->sizeDelta = {0.0f, 0.0f};
+        object->Add<Engine::CanvasGroup>();
+        return object;
+    }
+
+    template <typename T>
+    T* Screen(const char* name, Engine::GameObject* canvas) {
+        T* screen = Panel(name, canvas)->template Add<T>();
+        screen->controller = controller;
+        return screen;
+    }
+
+    Kiv::Entities::Text* Label(const char* name, Engine::GameObject* parent, const char* pattern) {
+        Engine::GameObject* object = scene.CreateObject(name, parent);
+        object->Add<Engine::RectTransform>();
+        object->Add<Engine::UIText>();
+        auto* text = object->Add<Kiv::Entities::Text>();
+        text->parameter = pattern;
+        return text;
+    }
+
+    void BuildUi(Engine::GameObject* root) {
+        Engine::GameObject* canvas = scene.CreateObject("Canvas", root);
+        canvas->Add<Engine::RectTransform>()->sizeDelta = {1080.0f, 1920.0f};
+
+        auto& s = controller->screens;
+        s.menu = Screen<Screens::Home>("menu", canvas);
+        s.game = Screen<Screens::Game>("game", canvas);
+        s.ready = Screen<Screens::GameReady>("ready", canvas);
+        s.finish = Screen<Screens::GameOver>("finish", canvas);
+        s.revive = Screen<Screens::GameRevive>("revive", canvas);
+        s.store = Screen<Screens::Store>("store", canvas);
+        s.more = Screen<Screens::SettingUI>("more", canvas);
+        s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
+        s.promotion = Screen<Screens::SignIn>("promotion", canvas);
+
+        auto& p = controller->popups;
+        p.process = Screen<Popups::Process>("process", canvas);
+        p.pause = Screen<Popups::Pause>("pause", canvas);
+        p.currency.mission = Screen<Popups::CurrencyMission>("currency.mission", canvas);
+        p.currency.present = Screen<Popups::CurrencyPresent>("currency.present", canvas);
+        p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
+        p.unlock.index = Screen<Popups::UnlockIndex>("unlock.index", canvas);
+        p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);
+        p.unlock.newBall = Screen<Popups::UnlockNewBall>("unlock.newBall", canvas);
+
+        ControllerNotifications* notifications = controller->controllers.notifications;
+        notifications->score = Screen<Popups::Notification>("notification.score", canvas);
+        notifications->color = Screen<Popups::Notification>("notification.color", canvas);
+        notifications->mission = Screen<Popups::Notification>("notification.mission", canvas);
+
+        Counter* counter = controller->counter;
+        counter->texts.currency = Label("CurrencyText", s.game->gameObject, "^1");
+        counter->texts.currency->autocreate = true;
+        counter->texts.time = Label("FlyingBonus", s.game->gameObject, "+^1");
+
+        controller->controllers.store = Live<ControllerStore>("ControllerStore", root);
+    }
+
+    Engine::Scene& scene;
+    const SceneValues& values;
+    ButtonDirectory& buttons;
+    Controller* controller = nullptr;
+};
+
+}  // namespace
+
+Controller* BuildGameScene(Engine::Scene& scene, const SceneValues& values, ButtonDirectory& buttons) {
+    return Builder(scene, values, buttons).Build();
+}
+
+}  // namespace Scene

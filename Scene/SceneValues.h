@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Kiv/Json.h"
+
+namespace Scene {
+
+/// Steering: pixels of drag per world unit, frames per glide, and the sideways ranges.
+struct ControlValues {
+    float scale = 20.0f;
+    float factor = 5.0f;
+    float cameraPositionRange = 2.0f;
+    float cameraPositionFactor = 0.5f;
+    float elementPositionRange = 4.0f;
+};
+KIV_JSON_RECORD(ControlValues, scale, factor, cameraPositionRange, cameraPositionFactor, elementPositionRange)
+
+/// The tuning values of the scene, read from the resource "Json/scene".
+struct SceneValues {
+    ControlValues control;
+    /// World gravity (y), units per second squared.
+    float gravity = -30.0f;
+};
+KIV_JSON_RECORD(SceneValues, control, gravity)
+
+}  // namespace Scene

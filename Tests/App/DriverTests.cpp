@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "Support/DriverSession.h"
+
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr const char* kStart = "--seed 7 --clock 2026-12-23T09:30:00";
+constexpr int64_t kStartSeconds = 1798018200;
+
+}  // namespace
+
+TEST(Driver, FreshProfileReachesMenuWithItsStoredKeys) {
+    Tests::DriverSession driver;
+    const auto answers = driver.Run({"until MENU 60", "state", "prefs", "quit"}, kStart);
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_TRUE(answers[0]["ok"]) << answers[0];
+    EXPECT_EQ(answers[1]["state"], "MENU");
+    EXPECT_EQ(answers[1]["p"], "NONE");
+    EXPECT_EQ(answers[1]["mission"]["index"], 1);
+    const Json& prefs = answers[2]["prefs"];
+    EXPECT_EQ(prefs["promotion.time"], kStartSeconds - 86400 + 60);
+    EXPECT_EQ(prefs["qk.game.version"], 1);
+    EXPECT_EQ(prefs["store.element.1.1005.state"], 2);
+    EXPECT_EQ(prefs["missions.1"], 1);
+    for (const char* key : {"values.score.best", "values.currency", "values.level", "missions.1.type"})
+        EXPECT_TRUE(prefs.contains(key)) << key;
+    EXPECT_EQ(driver.exitCode, 0);
+}
+
+TEST(Driver, SecondStartTwoMinutesLaterOpensOnTheDailyReward) {
+    Tests::DriverSession driver;
+    driver.Run({"until MENU 60", "quit"}, kStart);
+    const auto answers = driver.Run({"until PROMOTION 60", "state", "quit"}, "--seed 7 --clock 2026-12-23T09:32:00");
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_TRUE(answers[0]["ok"]) << answers[1];
+    EXPECT_EQ(answers[1]["screens"], Json::array({"promotion"}));
+}
+
+TEST(Driver, ChangeRequestsWalkAGameToItsEnd) {
+    Tests::DriverSession driver;
+    const auto answers = driver.Run({"until MENU 60", "change GAME", "frames 120", "state", "change LOSE",
+                                     "until FINISH 120", "state", "frames 240", "state", "prefs", "quit"},
+                                    kStart);
+    ASSERT_EQ(answers.size(), 11u);
+    const Json& playing = answers[3];
+    EXPECT_EQ(playing["state"], "GAME");
+    EXPECT_EQ(playing["counter"]["score"], 120);
+    EXPECT_NE(std::find(playing["screens"].begin(), playing["screens"].end(), "game"), playing["screens"].end());
+    EXPECT_TRUE(playing["ads"]["banner"]) << playing;
+    EXPECT_TRUE(answers[5]["ok"]) << answers[6];
+    // The end of a run brings an interstitial first; the game-over screen follows when it closes.
+    const Json& finishing = answers[6];
+    EXPECT_EQ(finishing["p"], "LOSE");
+    EXPECT_EQ(finishing["ads"]["showing"], "interstitial") << finishing;
+    const Json& finished = answers[8];
+    EXPECT_EQ(finished["ads"]["showing"], nullptr);
+    EXPECT_NE(std::find(finished["screens"].begin(), finished["screens"].end(), "finish"), finished["screens"].end());
+    EXPECT_FALSE(finished["ads"]["banner"]);
+    EXPECT_EQ(answers[9]["prefs"]["values.score.best"], playing["counter"]["score"]);
+    EXPECT_EQ(answers[9]["prefs"]["values.currency"], finished["counter"]["currency"]);
+}
+
+TEST(Driver, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
+    Tests::DriverSession driver;
+    const auto answers = driver.Run({"jump", "frames x", "change SLEEP", "tap menu.OnNothing", "ads rewarded maybe",
+                                     "frames 3", "quit"});
+    ASSERT_EQ(answers.size(), 7u);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FALSE(answers[i]["ok"]) << answers[i];
+        EXPECT_TRUE(answers[i]["error"].is_string()) << answers[i];
+    }
+    EXPECT_TRUE(answers[5]["ok"]);
+    EXPECT_EQ(answers[5]["frame"], 3);
+}
+
+TEST(Driver, UnknownFlagIsRefusedWithItsName) {
+    Tests::DriverSession driver;
+    driver.Run({}, "--turbo");
+    EXPECT_NE(driver.exitCode, 0);
+    EXPECT_NE(driver.log.find("unknown flag '--turbo'"), std::string::npos) << driver.log;
+}
+
+TEST(Driver, AFullScreenAdvertClosesFromItsOverlayButton) {
+    Tests::DriverSession driver;
+    const auto answers = driver.Run({"until MENU 60", "frames 60", "change GAME", "change LOSE", "until FINISH 120",
+                                     "buttons", "tap ads.OnClose", "frames 2", "state", "quit"},
+                                    kStart);
+    ASSERT_EQ(answers.size(), 10u);
+    const Json& shown = answers[5]["buttons"];
+    EXPECT_NE(std::find(shown.begin(), shown.end(), Json{{"name", "ads.OnClose"}, {"interactable", true}}), shown.end())
+        << shown;
+    EXPECT_TRUE(answers[6]["ok"]) << answers[6];
+    EXPECT_EQ(answers[8]["ads"]["showing"], nullptr);
+    const Json& screens = answers[8]["screens"];
+    EXPECT_NE(std::find(screens.begin(), screens.end(), "finish"), screens.end()) << screens;
+}

@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
+#include "Engine/Core/Random.h"
+#include "Support/TestFolder.h"
+
+using Engine::PreferenceEntry;
+using Engine::SqlitePreferenceStore;
+
+namespace {
+
+std::vector<std::string> FolderNames(const TestFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : std::filesystem::directory_iterator(folder.Path())) names.push_back(item.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A saved store large enough to span several database pages.
+std::string WriteLargeStore(const std::filesystem::path& file) {
+    SqlitePreferenceStore store(file);
+    for (int i = 0; i < 300; ++i) {
+        store.SetString("key." + std::to_string(i), std::string(60, static_cast<char>('a' + i % 26)));
+    }
+    EXPECT_TRUE(store.Save());
+    return TestFolder::Read(file);
+}
+
+}  // namespace
+
+TEST(SqlitePreferenceStore, RoundTripAcrossReopen) {
+    TestFolder folder;
+    const auto file = folder / "nested/folders/prefs.db";
+    const std::string withNul("a\0b", 3);
+    const std::vector<PreferenceEntry> expected = {
+        {"", "empty key"},
+        {"it's\"; DROP TABLE preferences; --", "'); DELETE FROM preferences; --"},
+        {"kind.changes", "was an int"},
+        {"values.currency", 35},
+        {"values.max", INT32_MAX},
+        {"values.min", INT32_MIN},
+        {"words", "Grüße, Привет, şğı"},
+        {"zero.bytes", withNul},
+    };
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_TRUE(store.IsDurable());
+        store.SetInt("kind.changes", 4);
+        ASSERT_TRUE(store.Save());
+        for (const PreferenceEntry& entry : expected) {
+            if (const int32_t* number = std::get_if<int32_t>(&entry.value)) {
+                store.SetInt(entry.key, *number);
+            } else {
+                store.SetString(entry.key, std::get<std::string>(entry.value));
+            }
+        }
+        ASSERT_TRUE(store.Save());
+    }
+    SqlitePreferenceStore reopened(file);
+    EXPECT_EQ(reopened.Entries(), expected);
+    EXPECT_TRUE(reopened.KeptAside().empty());
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"nested"});
+}
+
+TEST(SqlitePreferenceStore, WritesReachOtherConnectionsOnlyAfterSave) {
+    TestFolder folder;
+    const auto file = folder / "prefs.db";
+    SqlitePreferenceStore writer(file);
+    writer.SetInt("values.level", 4);
+    EXPECT_FALSE(SqlitePreferenceStore(file).Has("values.level"));
+    ASSERT_TRUE(writer.Save());
+    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.level"), 4);
+
+    writer.SetInt("values.level", 5);
+    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.level"), 4);
+}
+
+TEST(SqlitePreferenceStore, ClearIsDurableOnlyWithSave) {
+    TestFolder folder;
+    const auto file = folder / "prefs.db";
+    {
+        SqlitePreferenceStore store(file);
+        store.SetInt("a", 1);
+        store.SetString("b", "two");
+        ASSERT_TRUE(store.Save());
+        store.DeleteAll();
+    }
+    EXPECT_EQ(SqlitePreferenceStore(file).Entries().size(), 2u);
+    {
+        SqlitePreferenceStore store(file);
+        store.DeleteAll();
+        store.SetInt("after", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    const std::vector<PreferenceEntry> expected = {{"after", 3}};
+    EXPECT_EQ(SqlitePreferenceStore(file).Entries(), expected);
+}
+
+// A child process saves in a loop, each round a whole new state (a clear plus a different set of
+// keys, or an update of every key), and is killed at varying moments: the store must reopen with
+// exactly one round's state.
+TEST(SqlitePreferenceStore, KillDuringSaveLeavesOneSavedStateWhole) {
+    const auto keysOf = [](int32_t round) { return 20 + round % 7; };
+    int interrupted = 0;
+    for (int run = 0; run < 16; ++run) {
+        TestFolder folder;
+        const auto file = folder / "prefs.db";
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            SqlitePreferenceStore store(file);
+            for (int32_t round = 1;; ++round) {
+                if (round % 2 == 1) {
+                    store.DeleteAll();
+                    for (int k = 0; k < keysOf(round); ++k) store.SetInt("k." + std::to_string(k), round);
+                } else {
+                    for (const PreferenceEntry& entry : store.Entries()) {
+                        if (entry.key != "round") store.SetInt(entry.key, round);
+                    }
+                }
+                store.SetString("round", std::to_string(round));
+                if (!store.Save()) _exit(2);
+                if (round == 1 && write(ready[1], "s", 1) != 1) _exit(3);
+            }
+        }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(run * 1237 % 15000));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child stopped by itself: " << status;
+
+        // A journal left behind means the kill landed inside a transaction.
+        interrupted += std::filesystem::exists(folder / "prefs.db-journal") ? 1 : 0;
+        SqlitePreferenceStore store(file);
+        ASSERT_TRUE(store.IsDurable());
+        EXPECT_TRUE(store.KeptAside().empty());
+        const int32_t round = std::stoi(store.GetString("round", "0"));
+        ASSERT_GE(round, 1);
+        const std::vector<PreferenceEntry> entries = store.Entries();
+        EXPECT_EQ(static_cast<int>(entries.size()), 1 + keysOf(round % 2 == 1 ? round : round - 1)) << round;
+        for (const PreferenceEntry& entry : entries) {
+            if (entry.key != "round") {
+                EXPECT_EQ(std::get<int32_t>(entry.value), round) << entry.key;
+            }
+        }
+    }
+    EXPECT_GT(interrupted, 0) << "no kill landed inside a save; the test proved nothing";
+}
+
+TEST(SqlitePreferenceStore, UnreadableFileIsKeptAsideAndAFreshStoreStarts) {
+    Engine::Random random(5);
+    std::string noise(4096, '\0');
+    for (char& c : noise) c = static_cast<char>(random.NextBits());
+
+    TestFolder probe;
+    const std::string large = WriteLargeStore(probe / "prefs.db");
+    ASSERT_GE(large.size(), 4u * 4096u);
+    std::string foreign = large;  // same bytes with the table renamed: a database, but not ours
+    for (size_t at = 0; (at = foreign.find("preferences", at)) != std::string::npos;) foreign[at + 10] = 'x';
+
+    struct Case {
+        const char* name;
+        std::string content;
+    } cases[] = {
+        {"random bytes", noise},
+        {"text", "{\"not\": \"a database\"}"},
+        {"truncated to half", large.substr(0, large.size() / 2)},
+        {"truncated mid-page", large.substr(0, 5000)},
+        {"header only", large.substr(0, 100)},
+        {"foreign schema", foreign},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        const auto file = folder.Write("prefs.db", c.content);
+        folder.Write("prefs.db.corrupt-1", "an earlier casualty");
+        testing::internal::CaptureStderr();
+        {
+            SqlitePreferenceStore store(file);
+            const std::string log = testing::internal::GetCapturedStderr();
+            EXPECT_NE(log.find(file.string()), std::string::npos) << c.name << ": " << log;
+            EXPECT_EQ(store.KeptAside(), folder / "prefs.db.corrupt-2") << c.name << ": " << log;
+            EXPECT_TRUE(store.IsDurable()) << c.name;
+            EXPECT_TRUE(store.Entries().empty()) << c.name;
+            store.SetInt("fresh", 1);
+            EXPECT_TRUE(store.Save()) << c.name;
+        }
+        EXPECT_EQ(TestFolder::Read(folder / "prefs.db.corrupt-2"), c.content) << c.name;
+        EXPECT_EQ(TestFolder::Read(folder / "prefs.db.corrupt-1"), "an earlier casualty") << c.name;
+        EXPECT_EQ(SqlitePreferenceStore(file).GetInt("fresh"), 1) << c.name;
+    }
+}
+
+TEST(SqlitePreferenceStore, JournalOfAnUnreadableFileMovesWithIt) {
+    TestFolder folder;
+    const auto file = folder.Write("prefs.db", "garbage that is no database at all, long enough to matter......");
+    folder.Write("prefs.db-journal", "journal bytes");
+    testing::internal::CaptureStderr();
+    SqlitePreferenceStore store(file);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(TestFolder::Read(folder / "prefs.db.corrupt-1-journal"), "journal bytes");
+    EXPECT_TRUE(store.IsDurable());
+}
+
+TEST(SqlitePreferenceStore, EmptyFileIsAnEmptyStoreNotACorruptOne) {
+    TestFolder folder;
+    const auto file = folder.Write("prefs.db", "");
+    SqlitePreferenceStore store(file);
+    EXPECT_TRUE(store.IsDurable());
+    EXPECT_TRUE(store.KeptAside().empty());
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"prefs.db"});
+}
+
+TEST(SqlitePreferenceStore, UnusablePathStillWorksInMemoryAndReportsSaves) {
+    TestFolder folder;
+    folder.Write("blocker", "a file where a folder should be");
+    testing::internal::CaptureStderr();
+    SqlitePreferenceStore store(folder / "blocker/prefs.db");
+    store.SetInt("a", 1);
+    EXPECT_FALSE(store.Save());
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.IsDurable());
+    EXPECT_EQ(store.GetInt("a"), 1);
+    EXPECT_TRUE(store.HasUnsavedChanges());
+    EXPECT_NE(log.find("blocker/prefs.db"), std::string::npos) << log;
+    EXPECT_EQ(TestFolder::Read(folder / "blocker"), "a file where a folder should be");
+}

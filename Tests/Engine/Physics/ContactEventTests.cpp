@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsFixture.h"
+
+using Engine::Vec3;
+using PhysicsTest::BodyOf;
+using PhysicsTest::World;
+
+TEST(PhysicsContacts, SphereLandsRestsAndLeaves) {
+    World world;
+    auto* ground = world.Box("ground", {0, 0, 0}, {10, 1, 10});
+    auto* ball = world.Ball("ball", {0, 3, 0});
+    auto* ballLog = world.Log(ball);
+    auto* groundLog = world.Log(ground);
+
+    world.Run(150);
+    EXPECT_NEAR(ball->localPosition.y, 1.0f, 0.02f);
+    EXPECT_NEAR(BodyOf(ball).velocity.y, 0.0f, 0.05f);
+    EXPECT_EQ(ballLog->Changes(), std::vector<std::string>{"ContactEnter:ground"});
+    EXPECT_EQ(groundLog->Changes(), std::vector<std::string>{"ContactEnter:ball"});
+    // Resting: a stay every step after the landing.
+    EXPECT_GT(ballLog->Count("ContactStay:ground"), 100);
+    EXPECT_EQ(ballLog->entries.back(), "ContactStay:ground");
+    // The normal points from the other volume towards the receiver; the point is on the surface.
+    EXPECT_NEAR(ballLog->lastContact.normal.y, 1.0f, 1e-3f);
+    EXPECT_NEAR(groundLog->lastContact.normal.y, -1.0f, 1e-3f);
+    EXPECT_NEAR(ballLog->lastContact.point.y, 0.5f, 0.02f);
+    EXPECT_EQ(ballLog->lastContact.ownVolume, ball->Get<Engine::Volume>());
+    EXPECT_EQ(ballLog->lastContact.otherVolume, ground->Get<Engine::Volume>());
+
+    BodyOf(ball).velocity = Vec3(0, 8, 0);
+    world.Run(20);
+    EXPECT_GT(ball->localPosition.y, 2.0f);
+    EXPECT_EQ(ballLog->Changes(), (std::vector<std::string>{"ContactEnter:ground", "ContactExit:ground"}));
+    EXPECT_EQ(groundLog->Changes(), (std::vector<std::string>{"ContactEnter:ball", "ContactExit:ball"}));
+}
+
+TEST(PhysicsContacts, RollingBallKeepsItsContact) {
+    // A rolling ball hovers around distance 0 from the floor; that must not end its contact.
+    World world;
+    world.Box("floor", {0, 0, 0}, {4, 1, 400});
+    auto* ball = world.Ball("ball", {0, 1.02f, 0});
+    BodyOf(ball).velocity = Vec3(0, 0, 10);
+    auto* log = world.Log(ball);
+    world.Run(400);
+    EXPECT_GT(ball->localPosition.z, 40.0f);
+    EXPECT_EQ(log->Changes(), std::vector<std::string>{"ContactEnter:floor"});
+}
+
+TEST(PhysicsContacts, SpherePassesThroughTrigger) {
+    World world;
+    auto* gate = world.Box("gate", {0, 0, 0}, {4, 1, 4}, true);
+    auto* ball = world.Ball("ball", {0, 3, 0});
+    auto* ballLog = world.Log(ball);
+    auto* gateLog = world.Log(gate);
+
+    world.Run(60);
+    EXPECT_LT(ball->localPosition.y, -3.0f);  // a trigger does not stop the ball
+    EXPECT_EQ(ballLog->Changes(), (std::vector<std::string>{"OverlapEnter:gate", "OverlapExit:gate"}));
+    EXPECT_EQ(gateLog->Changes(), (std::vector<std::string>{"OverlapEnter:ball", "OverlapExit:ball"}));
+    EXPECT_GT(ballLog->Count("OverlapStay:gate"), 0);
+    EXPECT_EQ(ballLog->Count("ContactEnter:gate"), 0);
+}
+
+// A ball floating inside a trigger (or resting on a floor); something ends the touch mid-way.
+TEST(PhysicsContacts, EndingATouchMidwayGivesOneExit) {
+    enum class Cut {
+        DISABLE_VOLUME,
+        DISABLE_BALL_VOLUME,
+        DEACTIVATE_OTHER,
+        DEACTIVATE_BALL,
+        DEACTIVATE_PARENT_OF_OTHER
+    };
+    struct Case {
+        const char* name;
+        bool trigger;
+        Cut cut;
+        int ballExits;
+        int otherExits;
+    } cases[] = {
+        {"trigger volume disabled", true, Cut::DISABLE_VOLUME, 1, 1},
+        {"ball's volume disabled in trigger", true, Cut::DISABLE_BALL_VOLUME, 1, 1},
+        {"trigger object deactivated", true, Cut::DEACTIVATE_OTHER, 1, 0},
+        {"ball deactivated in trigger", true, Cut::DEACTIVATE_BALL, 0, 1},
+        {"trigger's parent deactivated", true, Cut::DEACTIVATE_PARENT_OF_OTHER, 1, 0},
+        {"floor volume disabled", false, Cut::DISABLE_VOLUME, 1, 1},
+        {"resting ball's volume disabled", false, Cut::DISABLE_BALL_VOLUME, 1, 1},
+        {"floor deactivated", false, Cut::DEACTIVATE_OTHER, 1, 0},
+        {"resting ball deactivated", false, Cut::DEACTIVATE_BALL, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        auto* holder = world.scene.CreateObject("holder");
+        auto* other = world.Box("other", {0, c.trigger ? 1.0f : 0.0f, 0}, {4, 1, 4}, c.trigger, holder);
+        auto* ball = world.Ball("ball", {0, 1, 0});
+        BodyOf(ball).useGravity = !c.trigger;
+        auto* ballLog = world.Log(ball);
+        auto* otherLog = world.Log(other);
+        world.Run(30);
+        const std::string enter = c.trigger ? "OverlapEnter" : "ContactEnter";
+        const std::string exit = c.trigger ? "OverlapExit" : "ContactExit";
+        ASSERT_EQ(ballLog->Count(enter + ":other"), 1);
+
+        switch (c.cut) {
+            case Cut::DISABLE_VOLUME: other->Get<Engine::Volume>()->enabled = false; break;
+            case Cut::DISABLE_BALL_VOLUME: ball->Get<Engine::Volume>()->enabled = false; break;
+            case Cut::DEACTIVATE_OTHER: other->SetActive(false); break;
+            case Cut::DEACTIVATE_BALL: ball->SetActive(false); break;
+            case Cut::DEACTIVATE_PARENT_OF_OTHER: holder->SetActive(false); break;
+        }
+        world.Run(30);
+        EXPECT_EQ(ballLog->Count(exit + ":other"), c.ballExits);
+        EXPECT_EQ(otherLog->Count(exit + ":ball"), c.otherExits);
+        EXPECT_EQ(ballLog->entries.back().rfind(c.ballExits ? exit : enter, 0), c.ballExits ? 0u : std::string::npos)
+            << "no stays after the exit";
+
+        // Switched back on in place (nothing moves): the touch begins again.
+        other->Get<Engine::Volume>()->enabled = true;
+        ball->Get<Engine::Volume>()->enabled = true;
+        other->SetActive(true);
+        holder->SetActive(true);
+        ball->SetActive(true);
+        if (!c.trigger) ball->localPosition = Vec3(0, 1, 0);
+        world.Run(5);
+        EXPECT_EQ(otherLog->Count(enter + ":ball"), 2);
+    }
+}
+
+TEST(PhysicsContacts, HandlersMayChangeTheSceneDuringDispatch) {
+    World world;
+    auto* ball = world.Ball("ball", {0, 3, 0});
+    world.Run(1);  // the ball's volume is older than the coin's, so the ball hears of their pair first
+    auto* coin = world.Box("coin", {0, 0, 0}, {1, 1, 1}, true);
+    auto* ballLog = world.Log(ball);
+    auto* coinLog = world.Log(coin);
+    Engine::GameObject* marker = nullptr;
+    ballLog->react = [&](const std::string& hook, const Engine::Contact& contact) {
+        if (hook != "OverlapEnter" || contact.other != coin) return;
+        // Pick the coin up, and leave a marker volume where the ball is (the scene's part lists grow).
+        coin->SetActive(false);
+        for (int i = 0; i < 50; ++i) world.scene.CreateObject("filler")->Add<Engine::BoxVolume>()->enabled = false;
+        marker = world.Box("marker", ball->localPosition, {2, 2, 2}, true);
+    };
+
+    world.Run(80);
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(ballLog->Changes(), (std::vector<std::string>{"OverlapEnter:coin", "OverlapExit:coin",
+                                                            "OverlapEnter:marker", "OverlapExit:marker"}));
+    EXPECT_EQ(ballLog->Count("OverlapStay:coin"), 0);
+    // The coin went inactive before its turn came: it heard nothing.
+    EXPECT_TRUE(coinLog->entries.empty());
+    EXPECT_LT(ball->localPosition.y, -5.0f);
+}
+
+TEST(PhysicsContacts, BodyVolumesReportThemselves) {
+    World world;
+    world.Box("floor", {2, 0, 0}, {2, 1, 2});  // only under the right end
+    auto* bar = world.scene.CreateObject("bar");
+    bar->localPosition = Vec3(0, 2, 0);
+    auto* left = bar->Add<Engine::SphereVolume>();
+    left->center = Vec3(-2, 0, 0);
+    auto* right = bar->Add<Engine::SphereVolume>();
+    right->center = Vec3(2, 0, 0);
+    auto* sensor = bar->Add<Engine::BoxVolume>();
+    sensor->isTrigger = true;
+    sensor->size = Vec3(1, 6, 1);
+    bar->Add<Engine::PhysicsBody>()->freezeRotation = true;
+    auto* log = world.Log(bar);
+
+    world.Run(40);
+    EXPECT_EQ(log->Changes(), (std::vector<std::string>{"ContactEnter:floor"}));
+    EXPECT_EQ(log->lastContact.ownVolume, right);
+    // The bar rests on its right sphere; its trigger moved down with it and reaches the floor.
+    EXPECT_NEAR(bar->localPosition.y, 1.0f, 0.02f);
+    world.Box("probe", {0, -1.2f, 0}, {1, 1, 1});
+    world.Run(2);
+    EXPECT_EQ(log->Count("OverlapEnter:probe"), 1);
+    EXPECT_EQ(log->lastContact.ownVolume, sensor);
+}
+
+TEST(PhysicsContacts, LeavingOneVolumeForAnotherEndsFirst) {
+    // Moved by code from one trigger into the next within one step: the exit comes before the
+    // enter, so "left the plate" never overrides "landed on the next one".
+    World world;
+    world.Box("second", {10, 0, 0}, {2, 2, 2}, true);
+    world.Box("first", {0, 0, 0}, {2, 2, 2}, true);
+    auto* ball = world.Ball("ball", {0, 0, 0});
+    BodyOf(ball).useGravity = false;
+    auto* log = world.Log(ball);
+    world.Run(3);
+    ball->localPosition = Vec3(10, 0, 0);
+    world.Run(3);
+    EXPECT_EQ(log->Changes(),
+              (std::vector<std::string>{"OverlapEnter:first", "OverlapExit:first", "OverlapEnter:second"}));
+}
+
+TEST(PhysicsContacts, TurningIntoATriggerSwitchesTheKindOfTouch) {
+    World world;
+    auto* floor = world.Box("floor", {0, 0, 0}, {4, 1, 4});
+    auto* ball = world.Ball("ball", {0, 1, 0});
+    auto* log = world.Log(ball);
+    world.Run(10);
+    floor->Get<Engine::Volume>()->isTrigger = true;
+    world.Run(40);
+    EXPECT_LT(ball->localPosition.y, -1.0f);  // it fell through
+    EXPECT_EQ(log->Changes(), (std::vector<std::string>{"ContactEnter:floor", "ContactExit:floor", "OverlapEnter:floor",
+                                                        "OverlapExit:floor"}));
+}
