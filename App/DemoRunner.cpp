@@ -14,6 +14,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/ResourceRoot.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Render/AssetRegistry.h"
 #include "Engine/Render/Effects.h"
 #include "Engine/Scene/FrameLoop.h"
@@ -49,7 +51,8 @@ int RunDemo(const Options& options) {
     if (!options.headless) audio = OpenAlAudioDevice::OpenDefault();
     if (audio == nullptr) audio = std::make_unique<NullAudioDevice>();
 
-    AssetRegistry assets(AssetRegistry::DefaultRoot());
+    const Resources resources(DefaultResourceRoot());
+    AssetRegistry assets(resources);
     Clock clock;
     Scene scene;
     BuildDemoScene(scene, assets, clock);

@@ -20,6 +20,8 @@
 #include "Engine/Backends/Sdl/SdlWindow.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Clock.h"
+#include "Engine/Platform/ResourceRoot.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Render/AssetRegistry.h"
 #include "Engine/Render/Effects.h"
 #include "Engine/Scene/Scene.h"
@@ -65,7 +67,8 @@ void DemoFrameTime(benchmark::State& state) {
         state.SkipWithError("no offscreen OpenGL ES 3 context");
         return;
     }
-    Engine::AssetRegistry assets((ProgramFolder().parent_path() / "Resources").string());
+    const Engine::Resources resources(Engine::DefaultResourceRoot());
+    Engine::AssetRegistry assets(resources);
     Engine::NullAudioDevice audio;
     Engine::Clock clock;
     Engine::Scene scene;

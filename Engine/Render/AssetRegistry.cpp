@@ -1,34 +1,31 @@
 #include "Engine/Render/AssetRegistry.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <vector>
-
 #include "Engine/Audio/WavFile.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Render/PngInfo.h"
 
 namespace Engine {
 
-AssetRegistry::AssetRegistry(std::string resourceRoot) : root(std::move(resourceRoot)) {}
+namespace {
 
-std::string AssetRegistry::DefaultRoot() {
-    std::error_code failed;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
-    if (failed) return "Resources";
-    return (program.parent_path() / "Resources").string();
-}
+const uint8_t* Bytes(const Resource& resource) { return reinterpret_cast<const uint8_t*>(resource.content.data()); }
+
+}  // namespace
+
+AssetRegistry::AssetRegistry(const Resources& folder) : resources(folder) {}
 
 const Texture* AssetRegistry::GetTexture(const std::string& name) {
     if (auto it = textures.find(name); it != textures.end()) return it->second.get();
     auto texture = std::make_unique<Texture>();
     texture->name = name;
-    texture->path = root + "/" + name + ".png";
-    std::string error;
-    if (!PngInfo::ReadSize(texture->path, texture->width, texture->height, error)) {
-        KIV_LOG_WARNING("texture '%s' (%s): %s", name.c_str(), texture->path.c_str(), error.c_str());
+    const Resource file = resources.Load(name, {".png"});
+    std::string error = file.error;
+    if (!file || !PngInfo::ReadSize(Bytes(file), file.content.size(), texture->width, texture->height, error)) {
+        KIV_LOG_WARNING("texture '%s': %s", name.c_str(), error.c_str());
         texture.reset();
+    } else {
+        texture->path = file.path.string();
     }
     return textures.emplace(name, std::move(texture)).first->second.get();
 }
@@ -46,17 +43,12 @@ const Sprite* AssetRegistry::GetSprite(const std::string& name) {
 
 const AudioClip* AssetRegistry::GetClip(const std::string& name) {
     if (auto it = clips.find(name); it != clips.end()) return it->second.get();
-    const std::string path = root + "/" + name + ".wav";
     auto clip = std::make_unique<AudioClip>();
     clip->name = name;
-    std::string error = "cannot open the file";
-    bool loaded = false;
-    if (std::ifstream file(path, std::ios::binary); file.is_open()) {
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        loaded = WavFile::Parse(bytes.data(), bytes.size(), *clip, error);
-    }
-    if (!loaded) {
-        KIV_LOG_WARNING("sound '%s' (%s): %s", name.c_str(), path.c_str(), error.c_str());
+    const Resource file = resources.Load(name, {".wav"});
+    std::string error = file.error;
+    if (!file || !WavFile::Parse(Bytes(file), file.content.size(), *clip, error)) {
+        KIV_LOG_WARNING("sound '%s': %s", name.c_str(), error.c_str());
         clip.reset();
     }
     return clips.emplace(name, std::move(clip)).first->second.get();

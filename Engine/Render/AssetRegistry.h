@@ -10,14 +10,16 @@
 
 namespace Engine {
 
-/// Textures, sprites and sound clips by resource name, from the build's resource folder:
-/// "Balls/1001" is `<root>/Balls/1001.png`, "Sounds/click" is `<root>/Sounds/click.wav`.
-/// Each is read once and lives as long as the registry. Textures keep only their file, name
-/// and size here (the renderer decodes and uploads them on first draw), so headless runs never
-/// decode a picture. A name that names no resource gives null and one warning.
+class Resources;
+
+/// Textures, sprites and sound clips by resource name, from the resource folder: "Balls/1001"
+/// is `Balls/1001.png`, "Sounds/click" is `Sounds/click.wav`. Each is read once and lives as
+/// long as the registry. Textures keep only their file, name and size here (the renderer
+/// decodes and uploads them on first draw), so headless runs never decode a picture. A name
+/// that names no resource gives null and one warning.
 class AssetRegistry {
 public:
-    explicit AssetRegistry(std::string root);
+    explicit AssetRegistry(const Resources& resources);
     AssetRegistry(const AssetRegistry&) = delete;
     AssetRegistry& operator=(const AssetRegistry&) = delete;
 
@@ -26,13 +28,8 @@ public:
     const Sprite* GetSprite(const std::string& name);
     const AudioClip* GetClip(const std::string& name);
 
-    const std::string& Root() const { return root; }
-
-    /// `Resources` beside the running program (where the build writes the generated assets).
-    static std::string DefaultRoot();
-
 private:
-    std::string root;
+    const Resources& resources;
     std::unordered_map<std::string, std::unique_ptr<Texture>> textures;
     std::unordered_map<std::string, std::unique_ptr<Sprite>> sprites;
     std::unordered_map<std::string, std::unique_ptr<AudioClip>> clips;

@@ -1,17 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
+#include "Engine/Platform/ResourceRoot.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Render/AssetRegistry.h"
 
 namespace {
 
-// The build writes its generated assets beside the game program.
-std::string BuildResources() { return (std::filesystem::path(STAIRFALL_BINARY).parent_path() / "Resources").string(); }
+// The build writes its generated assets into its resource folder.
+std::string BuildResources() { return Engine::DefaultResourceRoot(); }
 
 TEST(AssetRegistry, FindsTheGeneratedSkinsSpritesAndSounds) {
-    Engine::AssetRegistry assets(BuildResources());
+    const Engine::Resources resources(BuildResources());
+    Engine::AssetRegistry assets(resources);
     for (const char* series : {"Balls/", "Plates/"}) {
         for (int index : {1001, 1005, 1010, 2001, 2024, 3001, 3010, 4001, 4010, 5001, 5010}) {
             const Engine::Texture* texture = assets.GetTexture(series + std::to_string(index));
@@ -35,7 +37,8 @@ TEST(AssetRegistry, FindsTheGeneratedSkinsSpritesAndSounds) {
 }
 
 TEST(AssetRegistry, UnknownNamesGiveNothing) {
-    Engine::AssetRegistry assets(BuildResources());
+    const Engine::Resources resources(BuildResources());
+    Engine::AssetRegistry assets(resources);
     EXPECT_EQ(assets.GetTexture("Balls/9999"), nullptr);
     EXPECT_EQ(assets.GetSprite("UI/nothing"), nullptr);
     EXPECT_EQ(assets.GetClip("Sounds/nothing"), nullptr);

@@ -12,6 +12,7 @@
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 #include "Engine/Backends/Gles3/PngWriter.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
+#include "Engine/Platform/Resources.h"
 #include "Engine/Render/AssetRegistry.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
@@ -59,7 +60,8 @@ protected:
         if (graphics == nullptr) GTEST_SKIP() << "the offscreen context is not OpenGL ES 3";
         folder = std::filesystem::temp_directory_path() / ("stairfall-render-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Test");
-        assets = std::make_unique<AssetRegistry>(folder.string());
+        resources = std::make_unique<Resources>(folder);
+        assets = std::make_unique<AssetRegistry>(*resources);
     }
 
     void TearDown() override {
@@ -132,6 +134,7 @@ protected:
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<Gles3Graphics> graphics;
     std::filesystem::path folder;
+    std::unique_ptr<Resources> resources;
     std::unique_ptr<AssetRegistry> assets;
     Scene scene;
     const uint8_t* frame = nullptr;
