@@ -49,6 +49,19 @@ void Tone(std::vector<float>& out, double start, double length, double from, dou
     }
 }
 
+struct ToneSpec {
+    double start, length, from, to;
+    Wave wave;
+    float level, decay;
+};
+
+// The tones mixed together.
+std::vector<float> Effect(std::initializer_list<ToneSpec> tones) {
+    std::vector<float> out;
+    for (const ToneSpec& t : tones) Tone(out, t.start, t.length, t.from, t.to, t.wave, t.level, t.decay);
+    return out;
+}
+
 std::vector<float> Arpeggio(std::initializer_list<int> notes, double step, Wave wave, float level) {
     std::vector<float> out;
     double at = 0.0;
@@ -83,35 +96,18 @@ std::vector<float> Loop(double bpm, const std::vector<int>& melody, const std::v
 std::vector<NamedSound> Sounds() {
     std::vector<NamedSound> sounds;
     auto add = [&](const char* name, std::vector<float> samples) { sounds.push_back(NamedSound{name, std::move(samples)}); };
-    std::vector<float> s;
-
-    Tone(s, 0, 0.05, 1500, 1200, Wave::SINE, 0.7f, 6.0f);
-    add("Sounds/click", std::move(s));
-    s = {};
-    Tone(s, 0, 0.14, 220, 90, Wave::SINE, 0.9f, 5.0f);
-    Tone(s, 0, 0.03, 1, 1, Wave::NOISE, 0.15f, 6.0f);
-    add("Sounds/plate", std::move(s));
-    s = {};
-    Tone(s, 0, 0.07, 988, 988, Wave::SQUARE, 0.35f, 1.0f);
-    Tone(s, 0.07, 0.25, 1319, 1319, Wave::SQUARE, 0.35f, 4.0f);
-    add("Sounds/coin", std::move(s));
-    s = {};
-    Tone(s, 0, 0.35, 180, 900, Wave::TRIANGLE, 0.6f, 2.0f);
-    add("Sounds/trampoline", std::move(s));
-    s = {};
-    Tone(s, 0, 0.45, 1, 1, Wave::NOISE, 0.25f, 3.0f);
-    Tone(s, 0, 0.45, 300, 1200, Wave::SQUARE, 0.18f, 2.5f);
-    add("Sounds/boost", std::move(s));
+    add("Sounds/click", Effect({{0, 0.05, 1500, 1200, Wave::SINE, 0.7f, 6.0f}}));
+    add("Sounds/plate", Effect({{0, 0.14, 220, 90, Wave::SINE, 0.9f, 5.0f}, {0, 0.03, 1, 1, Wave::NOISE, 0.15f, 6.0f}}));
+    add("Sounds/coin",
+        Effect({{0, 0.07, 988, 988, Wave::SQUARE, 0.35f, 1.0f}, {0.07, 0.25, 1319, 1319, Wave::SQUARE, 0.35f, 4.0f}}));
+    add("Sounds/trampoline", Effect({{0, 0.35, 180, 900, Wave::TRIANGLE, 0.6f, 2.0f}}));
+    add("Sounds/boost", Effect({{0, 0.45, 1, 1, Wave::NOISE, 0.25f, 3.0f}, {0, 0.45, 300, 1200, Wave::SQUARE, 0.18f, 2.5f}}));
     add("Sounds/lose", Arpeggio({67, 63, 60, 55}, 0.14, Wave::SQUARE, 0.3f));
     add("Sounds/win", Arpeggio({60, 64, 67, 72, 76, 79}, 0.09, Wave::SQUARE, 0.28f));
     add("Sounds/unlock", Arpeggio({72, 79, 84, 88, 91}, 0.06, Wave::TRIANGLE, 0.45f));
-    s = {};
-    Tone(s, 0, 0.015, 3000, 2500, Wave::SQUARE, 0.4f, 8.0f);
-    add("Sounds/tick", std::move(s));
-    s = {};
-    Tone(s, 0, 0.3, 880, 880, Wave::SINE, 0.45f, 4.0f);
-    Tone(s, 0.12, 0.45, 1320, 1320, Wave::SINE, 0.4f, 4.0f);
-    add("Sounds/notification", std::move(s));
+    add("Sounds/tick", Effect({{0, 0.015, 3000, 2500, Wave::SQUARE, 0.4f, 8.0f}}));
+    add("Sounds/notification",
+        Effect({{0, 0.3, 880, 880, Wave::SINE, 0.45f, 4.0f}, {0.12, 0.45, 1320, 1320, Wave::SINE, 0.4f, 4.0f}}));
 
     // Menu: a relaxed tune in C major over C, A minor, F, G.
     add("Music/menu", Loop(100,
