@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "App/DemoRunner.h"
 #include "App/Driver.h"
 #include "App/Game.h"
 #include "App/Options.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::fputs(App::HelpText(), stdout);
         return 0;
     }
+    if (options.demo) return App::RunDemo(options);
     if (options.drive) return App::Driver(options).Run(std::cin, std::cout);
     return RunHeadless(options);
 }
