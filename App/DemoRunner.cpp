@@ -5,12 +5,7 @@
 #include <memory>
 
 #include "App/DemoScene.h"
-#include "Engine/Backends/Gles3/Gles3Graphics.h"
-#include "Engine/Backends/Null/NullAudioDevice.h"
-#include "Engine/Backends/Null/NullGraphics.h"
-#include "Engine/Backends/Null/NullWindow.h"
-#include "Engine/Backends/OpenAL/OpenAlAudioDevice.h"
-#include "Engine/Backends/Sdl/SdlWindow.h"
+#include "App/Platform.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/Clock.h"
@@ -29,27 +24,11 @@ int RunDemo(const Options& options) {
     using Steady = std::chrono::steady_clock;
     const Steady::time_point launch = Steady::now();
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Graphics> graphics;
-    if (options.headless) {
-        window = std::make_unique<NullWindow>();
-        graphics = std::make_unique<NullGraphics>();
-    } else {
-        WindowOptions windowOptions;
-        windowOptions.fullscreen = options.fullscreen;
-        windowOptions.vsync = options.vsync;
-        auto sdl = SdlWindow::Open(windowOptions);
-        if (sdl == nullptr) {
-            KIV_LOG_ERROR("demo: no window (try --headless, or SDL_VIDEODRIVER=offscreen without a display)");
-            return 1;
-        }
-        graphics = Gles3Graphics::Create(*sdl);
-        if (graphics == nullptr) return 1;
-        window = std::move(sdl);
-    }
-    std::unique_ptr<AudioDevice> audio;
-    if (!options.headless) audio = OpenAlAudioDevice::OpenDefault();
-    if (audio == nullptr) audio = std::make_unique<NullAudioDevice>();
+    std::unique_ptr<Platform> platform = Platform::Open(options);
+    if (platform == nullptr) return 1;
+    Window* window = platform->window.get();
+    Graphics* graphics = platform->graphics.get();
+    AudioDevice* audio = platform->audio.get();
 
     const Resources resources(DefaultResourceRoot());
     AssetRegistry assets(resources);
