@@ -158,7 +158,7 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
 
 void WorldPass::DrawMesh(const MeshRenderer& renderer, bool isBlended) {
     const auto& u = gl.shaders.meshUniforms;
-    const Mat4 model = renderer.gameObject->WorldMatrix();
+    const Mat4 model = renderer.gameObject->WorldMatrix() * renderer.LocalMatrix();
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
     glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
