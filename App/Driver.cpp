@@ -13,7 +13,6 @@
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "Engine/Ads/AdNames.h"
-#include "Kiv/Application/Control.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Entities/Button.h"
@@ -133,26 +132,21 @@ struct Driver::Session {
     }
 
     Answer Pointer(const Words& w) {
-        Engine::Device& device = game->GetDevice();
-        Kiv::Application::Control& control = *game->GetController().control;
         const bool positioned = w.size() == 3 && (w[1] == "down" || w[1] == "move");
         if (!(positioned || (w.size() == 2 && w[1] == "up"))) return Answer::Fail("usage: pointer down X | move X | up");
+        Engine::Device& device = game->GetDevice();
+        Engine::InputEvent event;
+        event.touch = true;
+        event.pixels = device.pointerPosition;
         if (positioned) {
             float x = 0.0f;
             if (!ParseNumber(w[2], x)) return Answer::Fail("pointer: X must be a number, not '" + w[2] + "'");
-            device.pointerPosition = {x / kDriverWidth * device.screenSize.x, device.screenSize.y * 0.5f};
+            event.pixels = {x / kDriverWidth * device.screenSize.x, device.screenSize.y * 0.5f};
         }
-        const Engine::PointerEvent event{device.pointerPosition, {}};
-        Engine::TouchReceiver& surface = control;
-        if (w[1] == "down") {
-            device.pointerDown = true;
-            surface.OnTouchDown(event);
-        } else if (w[1] == "move") {
-            surface.OnTouchMove(event);
-        } else {
-            device.pointerDown = false;
-            surface.OnTouchUp(event);
-        }
+        event.type = w[1] == "down"   ? Engine::InputEvent::Type::POINTER_DOWN
+                     : w[1] == "move" ? Engine::InputEvent::Type::POINTER_MOVE
+                                      : Engine::InputEvent::Type::POINTER_UP;
+        game->Inject(event);
         return {};
     }
 
@@ -211,7 +205,9 @@ struct Driver::Session {
 
     Answer App(const Words& w) {
         if (w.size() != 2 || (w[1] != "pause" && w[1] != "resume")) return Answer::Fail("usage: app pause|resume");
-        game->GetScene().BroadcastAppPause(w[1] == "pause");
+        Engine::InputEvent event;
+        event.type = w[1] == "pause" ? Engine::InputEvent::Type::APP_PAUSE : Engine::InputEvent::Type::APP_RESUME;
+        game->Inject(event);
         return {};
     }
 

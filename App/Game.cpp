@@ -4,6 +4,7 @@
 
 #include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Render/Effects.h"
 #include "Engine/Platform/PreferencePath.h"
 #include "Engine/Platform/ResourceRoot.h"
 #include "Engine/Platform/SystemLanguage.h"
@@ -38,12 +39,12 @@ std::string LanguageFor(const Options& options) {
 
 }  // namespace
 
-Game::Game(const Options& options, std::unique_ptr<Engine::UrlOpener> opener)
+Game::Game(const Options& options, Platform runPlatform)
     : store(std::make_unique<Engine::SqlitePreferenceStore>(options.prefs.empty() ? Engine::DefaultPreferencePath()
                                                                                  : options.prefs)),
       resources(Engine::DefaultResourceRoot()),
-      realOpener(std::move(opener)),
-      urlOpener(urlRecorder, realOpener.get()) {
+      platform(std::move(runPlatform)),
+      urlOpener(urlRecorder, platform.urlOpener.get()) {
     Engine::Random::Shared().Seed(SeedFor(options));
     if (options.clock) clock.SetWallSeconds(*options.clock);
 
@@ -52,7 +53,7 @@ Game::Game(const Options& options, std::unique_ptr<Engine::UrlOpener> opener)
     Kiv::Json::Use(&resources);
     Kiv::Platform::Application::Use(&clock, &device);
     Kiv::TweenLibrary::Use(&tweens);
-    Kiv::Platform::Vibration::Use(&vibrator);
+    Kiv::Platform::Vibration::Use(platform.vibrator.get());
     Kiv::Audio::Sound.Forget();
     Kiv::Audio::Music.Forget();
     Kiv::Audio::Music.UseScene(&scene);
@@ -67,12 +68,34 @@ Game::Game(const Options& options, std::unique_ptr<Engine::UrlOpener> opener)
     controller = Scene::BuildGameScene(scene, Kiv::Json::Get<Scene::SceneValues>("scene"), buttons);
     adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
+    input = std::make_unique<Engine::InputSystem>(scene);
+    input->onBack = [this] {
+        if (controller->state == Kiv::Application::State::GAME)
+            controller->Pause();
+        else
+            controller->ChangeState(Kiv::Application::State::NONE, 0);
+    };
+    SyncDevice();
+
     Engine::FrameStages stages;
+    stages.events = [this](float unscaled) {
+        platform.window->Pump(events);
+        input->Handle(events, platform.window->PixelSize(), unscaled);
+        SyncDevice();
+    };
     stages.tweens = &tweens;
     stages.frozen = [this] { return ads.PausesApp(); };
     stages.present = [this](float unscaled) {
+        Engine::Effects::Advance(scene, unscaled);
+        platform.audio->Update(scene, unscaled);
         ads.Update(unscaled);
         adOverlay->Update();
+        platform.graphics->Draw(scene);
+        if (!pendingScreenshot.empty()) {
+            screenshotsWritten = platform.graphics->Screenshot(pendingScreenshot) && screenshotsWritten;
+            pendingScreenshot.clear();
+        }
+        platform.window->Present();
     };
     loop = std::make_unique<Engine::FrameLoop>(scene, clock, std::move(stages));
 }
@@ -91,6 +114,19 @@ Game::~Game() {
 }
 
 void Game::Frame(double delta) { loop->RunFrame(delta); }
+
+void Game::Inject(const Engine::InputEvent& event) {
+    Engine::InputQueue single;
+    single.Push(event);
+    input->Handle(single, platform.window->PixelSize(), 0.0f);
+    SyncDevice();
+}
+
+void Game::SyncDevice() {
+    device.screenSize = platform.window->PixelSize();
+    device.pointerPosition = input->PointerPixels();
+    device.pointerDown = input->PointerHeld();
+}
 
 void Game::Shutdown() { store->Save(); }
 

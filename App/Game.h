@@ -4,6 +4,9 @@
 #include <string>
 
 #include "App/Options.h"
+#include "App/Platform.h"
+#include "Engine/Input/InputEvent.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Ads/AdNetwork.h"
 #include "Engine/Backends/Null/NullUrlOpener.h"
 #include "Engine/Platform/Clock.h"
@@ -24,14 +27,22 @@ namespace App {
 /// static families on them, builds the scene and runs its frames. One Game at a time.
 class Game {
 public:
-    /// `urlOpener` null: links are only recorded (headless runs).
-    explicit Game(const Options& options, std::unique_ptr<Engine::UrlOpener> urlOpener = nullptr);
+    /// Runs on `platform`: the headless one by default.
+    explicit Game(const Options& options, Platform platform = Platform::Headless());
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     /// One frame of `delta` seconds (unscaled).
     void Frame(double delta);
+    /// Delivers one platform event at once, as the window would (the driver's pointer and app notices).
+    void Inject(const Engine::InputEvent& event);
+    /// The next frame drawn is also written to a PNG file at `path`.
+    void RequestScreenshot(std::string path) { pendingScreenshot = std::move(path); }
+    /// False once a requested screenshot could not be written (headless runs draw nothing).
+    bool ScreenshotsWritten() const { return screenshotsWritten; }
+    /// The player closed the window or asked to quit.
+    bool QuitRequested() const { return input->QuitRequested(); }
     /// Saves the store (the end of a session).
     void Shutdown();
 
@@ -41,13 +52,17 @@ public:
     Engine::Device& GetDevice() { return device; }
     Engine::AdNetwork& GetAds() { return ads; }
     Engine::PreferenceStore& GetStore() { return *store; }
-    Engine::Vibrator& GetVibrator() { return vibrator; }
+    Engine::Vibrator& GetVibrator() { return *platform.vibrator; }
+    Engine::AudioDevice& GetAudio() { return *platform.audio; }
     const Scene::ButtonDirectory& Buttons() const { return buttons; }
     /// The last link opened (recorded in every run).
     const std::string& LastUrl() const { return urlRecorder.LastUrl(); }
     int64_t FrameCount() const { return clock.FrameCount(); }
 
 private:
+    /// The pointer and screen the game reads, from the input system after each event batch.
+    void SyncDevice();
+
     // A link is recorded, then opened by the real opener when there is one.
     class RecordingOpener : public Engine::UrlOpener {
     public:
@@ -67,15 +82,18 @@ private:
     std::unique_ptr<Engine::PreferenceStore> store;
     Engine::Resources resources;
     Engine::TweenEngine tweens;
-    Engine::Vibrator vibrator;
+    Platform platform;
     Engine::NullUrlOpener urlRecorder;
-    std::unique_ptr<Engine::UrlOpener> realOpener;
     RecordingOpener urlOpener;
     // The network outlives the scene: the adverts the manager holds are released first.
     Engine::AdNetwork ads;
     Engine::Scene scene;
     Scene::ButtonDirectory buttons;
     std::unique_ptr<Scene::AdOverlay> adOverlay;
+    std::unique_ptr<Engine::InputSystem> input;
+    Engine::InputQueue events;
+    std::string pendingScreenshot;
+    bool screenshotsWritten = true;
     std::unique_ptr<Engine::FrameLoop> loop;
     Kiv::Application::Controller* controller = nullptr;
 };

@@ -1,23 +1,42 @@
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 
+#include "App/DemoRunner.h"
 #include "App/Driver.h"
 #include "App/Game.h"
 #include "App/Options.h"
+#include "App/Platform.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;
 constexpr int kHeadlessDefaultFrames = 600;
 
-// Until the window arrives, the game runs headless for a number of frames and reports.
-int RunHeadless(const App::Options& options) {
-    App::Game game(options);
-    const int frames = options.frames > 0 ? options.frames : kHeadlessDefaultFrames;
-    for (int i = 0; i < frames; ++i) game.Frame(kFrame);
+// Headless frames are exactly 1/60 s so seeded runs repeat; windowed ones follow the clock,
+// capped so a stall does not jump the game ahead.
+int Run(const App::Options& options) {
+    std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
+    if (platform == nullptr) return 1;
+    App::Game game(options, std::move(*platform));
+    const int frames = options.frames > 0 ? options.frames : (options.headless ? kHeadlessDefaultFrames : 0);
+    using Steady = std::chrono::steady_clock;
+    Steady::time_point last = Steady::now();
+    for (int frame = 0; (frames == 0 || frame < frames) && !game.QuitRequested(); ++frame) {
+        const Steady::time_point now = Steady::now();
+        const double delta =
+            options.headless ? kFrame : std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
+        last = now;
+        if (frame + 1 == frames && !options.screenshot.empty()) game.RequestScreenshot(options.screenshot);
+        game.Frame(delta);
+    }
     game.Shutdown();
-    std::fprintf(stderr, "stairfall: ran %d headless frames; state %s\n", frames,
-                 std::string(Kiv::Application::StateName(game.GetController().state)).c_str());
+    if (!game.ScreenshotsWritten()) return 1;
+    if (options.headless)
+        std::fprintf(stderr, "stairfall: ran %d headless frames; state %s\n", frames,
+                     std::string(Kiv::Application::StateName(game.GetController().state)).c_str());
     return 0;
 }
 
@@ -34,6 +53,7 @@ int main(int argc, char** argv) {
         std::fputs(App::HelpText(), stdout);
         return 0;
     }
+    if (options.demo) return App::RunDemo(options);
     if (options.drive) return App::Driver(options).Run(std::cin, std::cout);
-    return RunHeadless(options);
+    return Run(options);
 }

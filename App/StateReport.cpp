@@ -123,6 +123,13 @@ const char* NotificationShown(const ControllerNotifications& notifications) {
     return nullptr;
 }
 
+// The clips started most recently, oldest first.
+Json RecentSounds(const Engine::AudioDevice& audio) {
+    Json sounds = Json::array();
+    for (int32_t i = 0; i < audio.PlayedCount(); ++i) sounds.push_back(audio.Played(i).name);
+    return sounds;
+}
+
 }  // namespace
 
 Json StateReport(Game& game) {
@@ -160,6 +167,7 @@ Json StateReport(Game& game) {
                                   : Json(Engine::FullScreenKindName(ads.showing))},
                   {"nextIntTime", AdsManager::Instance().NextIntTime()}}},
                 {"vibrations", game.GetVibrator().Count()},
+                {"sounds", RecentSounds(game.GetAudio())},
                 {"lastUrl", game.LastUrl().empty() ? Json(nullptr) : Json(game.LastUrl())}};
 }
 

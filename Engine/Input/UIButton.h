@@ -9,6 +9,9 @@ namespace Engine {
 class UIButton : public Component {
 public:
     bool interactable = true;
+    /// Space and Enter press this button when no other button has the focus (the top-most
+    /// default button shown wins).
+    bool isDefault = false;
 };
 
 }  // namespace Engine

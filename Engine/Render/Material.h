@@ -11,6 +11,8 @@ struct Material {
     const Texture* mainTexture = nullptr;
     /// Drawn without light (UI meshes, streaks, effects).
     bool unlit = false;
+    /// Adds its colour to what is behind (glows, sparks) instead of blending over it.
+    bool additive = false;
 };
 
 }  // namespace Engine

@@ -9,15 +9,15 @@ namespace Engine {
 class SpriteRenderer : public Renderer {
 public:
     const Sprite* sprite = nullptr;
-    /// Drawn size in world units; zero means the sprite's native size.
+    /// Drawn size in world units; zero means the sprite's world size.
     Vec2 size{0.0f};
     Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
     bool flipX = false;
     bool flipY = false;
-    /// The size drawn: `size`, or the sprite's native size when `size` is zero.
+    /// The size drawn: `size`, or the sprite's world size when `size` is zero.
     Vec2 DrawnSize() const {
         if (size != Vec2(0.0f) || sprite == nullptr) return size;
-        return sprite->nativeSize;
+        return sprite->WorldSize();
     }
 };
 

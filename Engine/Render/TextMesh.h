@@ -11,7 +11,7 @@ namespace Engine {
 class TextMesh : public Component {
 public:
     std::string text;
-    /// Height of a line in world units.
+    /// Font size (the em height) in world units; a line takes about 1.17 times it.
     float characterSize = 1.0f;
     Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
     bool enabled = true;

@@ -9,6 +9,8 @@ namespace Engine {
 /// The renderer uploads it on first use; headless runs keep only the name and size.
 struct Texture {
     std::string name;
+    /// The PNG file it is read from.
+    std::string path;
     int32_t width = 0;
     int32_t height = 0;
     /// The renderer's own handle; 0 until uploaded.

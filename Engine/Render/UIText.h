@@ -13,7 +13,7 @@ enum class TextAlignment { LEFT, CENTER, RIGHT };
 class UIText : public Component {
 public:
     std::string text;
-    /// Height of a line in canvas units.
+    /// Font size (the em height) in canvas units; a line of DejaVu Sans takes about 1.17 times it.
     float fontSize = 60.0f;
     Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
     TextAlignment alignment = TextAlignment::CENTER;

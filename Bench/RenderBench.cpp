@@ -1,0 +1,147 @@
+// Frame time of the engine demo drawn offscreen at 540 x 960, and the time from launching the
+// game program to its first drawn frame. Run: build/Bench/RenderBench
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "AllocationCounter.h"
+#include "App/DemoScene.h"
+#include "Engine/Backends/Gles3/Gles3Graphics.h"
+#include "Engine/Backends/Null/NullAudioDevice.h"
+#include "Engine/Backends/Sdl/SdlWindow.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Clock.h"
+#include "Engine/Platform/ResourceRoot.h"
+#include "Engine/Platform/Resources.h"
+#include "Engine/Render/AssetRegistry.h"
+#include "Engine/Render/Effects.h"
+#include "Engine/Scene/Scene.h"
+
+extern char** environ;
+
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+double Percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[index];
+}
+
+std::filesystem::path ProgramFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
+
+// One frame of the demo as the game runs it: hooks, effects, sound, drawing, showing.
+void DemoFrame(Engine::Scene& scene, Engine::Clock& clock, Engine::AudioDevice& audio, Engine::Gles3Graphics& graphics,
+               Engine::Window& window) {
+    constexpr float kDelta = 1.0f / 60.0f;
+    clock.Advance(kDelta);
+    scene.RunBegins();
+    scene.RunTicks();
+    scene.RunLateTicks();
+    Engine::Effects::Advance(scene, kDelta);
+    audio.Update(scene, kDelta);
+    graphics.Draw(scene);
+    window.Present();
+    graphics.Finish();
+}
+
+void DemoFrameTime(benchmark::State& state) {
+    Engine::Log::SetQuiet(true);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    Engine::WindowOptions options;
+    options.vsync = false;
+    options.capFrameRate = false;
+    auto window = Engine::SdlWindow::Open(options);
+    auto graphics = window != nullptr ? Engine::Gles3Graphics::Create(*window) : nullptr;
+    if (graphics == nullptr) {
+        state.SkipWithError("no offscreen OpenGL ES 3 context");
+        return;
+    }
+    const Engine::Resources resources(Engine::DefaultResourceRoot());
+    Engine::AssetRegistry assets(resources);
+    Engine::NullAudioDevice audio;
+    Engine::Clock clock;
+    Engine::Scene scene;
+    App::BuildDemoScene(scene, assets, clock);
+    for (int i = 0; i < 60; ++i) DemoFrame(scene, clock, audio, *graphics, *window);  // uploads, shader variants
+
+    std::vector<double> milliseconds;
+    milliseconds.reserve(static_cast<std::size_t>(state.max_iterations));
+    const std::size_t allocationsBefore = Bench::allocations.load();
+    for (auto _ : state) {
+        const Steady::time_point start = Steady::now();
+        DemoFrame(scene, clock, audio, *graphics, *window);
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
+    }
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(Bench::allocations.load() - allocationsBefore) / static_cast<double>(milliseconds.size());
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["p99_ms"] = Percentile(milliseconds, 0.99);
+}
+BENCHMARK(DemoFrameTime)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// Starts `stairfall --demo --frames 1` offscreen and waits for its report of the first frame
+// on standard error; the time counts from the spawn.
+double LaunchOnce(const std::string& program) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1.0;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<std::string> environment = {"SDL_VIDEODRIVER=offscreen", "ALSOFT_DRIVERS=null"};
+    for (char** e = environ; *e != nullptr; ++e) environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const char* argv[] = {program.c_str(), "--demo", "--frames", "1", nullptr};
+    pid_t child = 0;
+    const Steady::time_point start = Steady::now();
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(argv), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    double elapsed = -1.0;
+    if (spawned == 0) {
+        std::string seen;
+        char buffer[512];
+        ssize_t got = 0;
+        while (elapsed < 0.0 && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
+            seen.append(buffer, static_cast<std::size_t>(got));
+            if (seen.find("first frame shown") != std::string::npos)
+                elapsed = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
+        }
+        waitpid(child, nullptr, 0);
+    }
+    close(pipeEnds[0]);
+    return elapsed;
+}
+
+void LaunchToFirstFrame(benchmark::State& state) {
+    const std::string program = (ProgramFolder().parent_path() / "stairfall").string();
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        const double elapsed = LaunchOnce(program);
+        if (elapsed < 0.0) {
+            state.SkipWithError("the demo did not report a first frame (no offscreen GL?)");
+            return;
+        }
+        milliseconds.push_back(elapsed);
+    }
+    state.counters["median_ms"] = Percentile(milliseconds, 0.5);
+    state.counters["max_ms"] = Percentile(milliseconds, 1.0);
+}
+BENCHMARK(LaunchToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Backends/Gles3/GlProgram.h"
+#include "Engine/Core/MathTypes.h"
+
+namespace Engine {
+
+class RenderSettings;
+
+/// The uniforms of linear fog, found in both programs.
+struct FogUniforms {
+    GLint fog = -1, fogColor = -1, fogStart = -1, fogEnd = -1, cameraPosition = -1;
+    /// Fog from `settings` as seen from `eye`; `on` false switches it off (the UI).
+    void Apply(const RenderSettings& settings, bool on, const Vec3& eye) const;
+};
+
+/// The uniforms of the directional light and the ambient light.
+struct LightUniforms {
+    GLint lightDirection = -1, lightColor = -1, ambient = -1;
+    void Apply(const RenderSettings& settings) const;
+};
+
+/// The two programs every draw uses, with their uniform locations looked up once.
+/// Lit meshes: model, normal matrix, material colour and texture, one directional light plus
+/// ambient, linear fog. Flat vertices (sprites, particles, trails, lines, UI, text): position,
+/// uv and colour per vertex, times a tint and a texture, with optional fog.
+struct GlShaders {
+    GlShaders();
+
+    GlProgram mesh;
+    struct {
+        GLint viewProjection, model, normalMatrix, color, texture, lit;
+        LightUniforms light;
+        FogUniforms fog;
+    } meshUniforms{};
+
+    GlProgram flat;
+    struct {
+        GLint viewProjection, tint, texture, additive;
+        FogUniforms fog;
+    } flatUniforms{};
+};
+
+}  // namespace Engine

@@ -1,0 +1,103 @@
+#include "Engine/Backends/Gles3/GlText.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Engine/Backends/Gles3/GlTextures.h"
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+
+namespace {
+
+const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// Asks fontconfig for a file of the pattern; empty when it knows none.
+std::string FontconfigMatch(const char* pattern) {
+    std::string command = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
+    std::string path;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) path += buffer;
+        pclose(pipe);
+    }
+    return path;
+}
+
+TTF_Font* OpenFont(const char* path, const char* fallbackPattern) {
+    if (TTF_Font* font = TTF_OpenFont(path, 32)) return font;
+    const std::string fallback = FontconfigMatch(fallbackPattern);
+    TTF_Font* font = fallback.empty() ? nullptr : TTF_OpenFont(fallback.c_str(), 32);
+    if (font != nullptr)
+        KIV_LOG_WARNING("text: %s is missing; using %s", path, fallback.c_str());
+    else
+        KIV_LOG_ERROR("text: no font (%s missing, fontconfig found nothing for '%s'); texts are not drawn", path, fallbackPattern);
+    return font;
+}
+
+}  // namespace
+
+GlText::GlText() {
+    if (TTF_Init() != 0) {
+        KIV_LOG_ERROR("text: cannot start SDL_ttf: %s", TTF_GetError());
+        return;
+    }
+    regular = OpenFont(kRegularPath, "DejaVu Sans");
+    boldFont = OpenFont(kBoldPath, "DejaVu Sans:bold");
+    if (boldFont == nullptr) boldFont = regular;
+}
+
+GlText::~GlText() {
+    for (auto& [owner, entry] : entries)
+        if (entry.rendered.texture != 0) glDeleteTextures(1, &entry.rendered.texture);
+    if (boldFont != nullptr && boldFont != regular) TTF_CloseFont(boldFont);
+    if (regular != nullptr) TTF_CloseFont(regular);
+    if (TTF_WasInit() != 0) TTF_Quit();
+}
+
+const GlText::Rendered& GlText::Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold,
+                                    int32_t wrapWidth, TextAlignment alignment) {
+    Entry& entry = entries[owner];
+    pixelSize = std::clamp(pixelSize, 4, 512);
+    const bool same = entry.rendered.texture != 0 && entry.text == text && entry.pixelSize == pixelSize &&
+                      entry.bold == bold && entry.wrapWidth == wrapWidth && entry.alignment == alignment;
+    if (same || (text.empty() && entry.text.empty())) return entry.rendered;
+    entry.text = text;
+    entry.pixelSize = pixelSize;
+    entry.bold = bold;
+    entry.wrapWidth = wrapWidth;
+    entry.alignment = alignment;
+    Render(entry);
+    return entry.rendered;
+}
+
+void GlText::Render(Entry& entry) {
+    TTF_Font* font = entry.bold ? boldFont : regular;
+    entry.rendered.width = entry.rendered.height = 0;
+    if (font == nullptr || entry.text.empty()) return;
+    TTF_SetFontSize(font, entry.pixelSize);
+    TTF_SetFontWrappedAlign(font, entry.alignment == TextAlignment::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : entry.alignment == TextAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                            : TTF_WRAPPED_ALIGN_CENTER);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* argb = TTF_RenderUTF8_Blended_Wrapped(font, entry.text.c_str(), white, static_cast<Uint32>(entry.wrapWidth));
+    // The renderer gives ARGB words with padded rows; GL ES reads plain RGBA bytes.
+    SDL_Surface* rgba = argb != nullptr ? SDL_ConvertSurfaceFormat(argb, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(argb);
+    if (rgba == nullptr) {
+        KIV_LOG_WARNING("text: cannot render \"%s\": %s", entry.text.c_str(), TTF_GetError());
+        return;
+    }
+    if (entry.rendered.texture == 0) glGenTextures(1, &entry.rendered.texture);
+    glBindTexture(GL_TEXTURE_2D, entry.rendered.texture);
+    UploadPicture(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, scratch);
+    entry.rendered.width = rgba->w;
+    entry.rendered.height = rgba->h;
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace Engine

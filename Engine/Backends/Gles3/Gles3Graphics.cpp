@@ -1,0 +1,73 @@
+#include "Engine/Backends/Gles3/Gles3Graphics.h"
+
+#include <epoxy/gl.h>
+
+#include <cstring>
+
+#include "Engine/Backends/Gles3/GlResources.h"
+#include "Engine/Backends/Gles3/PngWriter.h"
+#include "Engine/Backends/Gles3/UiPass.h"
+#include "Engine/Backends/Gles3/WorldPass.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Input/Window.h"
+
+namespace Engine {
+
+std::unique_ptr<Gles3Graphics> Gles3Graphics::Create(const Window& window) {
+    if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+        KIV_LOG_ERROR("graphics: need OpenGL ES 3.0, the context offers %s %d.%d", epoxy_is_desktop_gl() ? "desktop GL" : "ES",
+                      epoxy_gl_version() / 10, epoxy_gl_version() % 10);
+        return nullptr;
+    }
+    KIV_LOG_INFO("graphics: %s, %s", reinterpret_cast<const char*>(glGetString(GL_VERSION)),
+                 reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return std::unique_ptr<Gles3Graphics>(new Gles3Graphics(window));
+}
+
+Gles3Graphics::Gles3Graphics(const Window& owner)
+    : window(owner),
+      resources(std::make_unique<GlResources>()),
+      world(std::make_unique<WorldPass>(*resources)),
+      ui(std::make_unique<UiPass>(*resources)) {}
+
+Gles3Graphics::~Gles3Graphics() = default;
+
+void Gles3Graphics::Draw(const Scene& scene) {
+    const Vec2 pixels = window.PixelSize();
+    resources->stream.Begin();
+    world->Draw(scene, pixels);
+    ui->Draw(scene, pixels);
+}
+
+void Gles3Graphics::Finish() { glFinish(); }
+
+const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
+    const Vec2 pixels = window.PixelSize();
+    width = static_cast<int32_t>(pixels.x);
+    height = static_cast<int32_t>(pixels.y);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    readback.resize(rowBytes * static_cast<std::size_t>(height) * 2);
+    uint8_t* bottomUp = readback.data();
+    uint8_t* topDown = readback.data() + rowBytes * static_cast<std::size_t>(height);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp);
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = topDown + static_cast<std::size_t>(y) * rowBytes;
+        std::memcpy(row, bottomUp + static_cast<std::size_t>(height - 1 - y) * rowBytes, rowBytes);
+        for (std::size_t x = 3; x < rowBytes; x += 4) row[x] = 255;  // the frame is opaque
+    }
+    return topDown;
+}
+
+bool Gles3Graphics::Screenshot(const std::string& path) {
+    int32_t width = 0, height = 0;
+    const uint8_t* frame = ReadFrame(width, height);
+    if (!PngWriter::Write(path, frame, width, height)) {
+        KIV_LOG_ERROR("screenshot: cannot write %s", path.c_str());
+        return false;
+    }
+    KIV_LOG_INFO("screenshot: %dx%d written to %s", width, height, path.c_str());
+    return true;
+}
+
+}  // namespace Engine

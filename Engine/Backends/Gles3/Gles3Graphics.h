@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Engine/Render/Graphics.h"
+
+namespace Engine {
+
+class Window;
+struct GlResources;
+class UiPass;
+class WorldPass;
+
+/// Draws with OpenGL ES 3.0 into the window's current context: the world pass, then the UI.
+class Gles3Graphics final : public Graphics {
+public:
+    /// Null, with the reason logged, when the current context is not OpenGL ES 3.0 or later.
+    static std::unique_ptr<Gles3Graphics> Create(const Window& window);
+    ~Gles3Graphics() override;
+
+    void Draw(const Scene& scene) override;
+    bool Screenshot(const std::string& path) override;
+
+    /// Waits until every drawing command so far has finished (an offscreen swap does not wait:
+    /// benchmarks call this to time whole frames).
+    void Finish();
+
+    /// The frame just drawn as opaque RGBA rows, top row first; `width` and `height` receive
+    /// its size. The returned bytes live until the next call.
+    const uint8_t* ReadFrame(int32_t& width, int32_t& height);
+
+private:
+    explicit Gles3Graphics(const Window& window);
+
+    const Window& window;
+    std::unique_ptr<GlResources> resources;
+    std::unique_ptr<WorldPass> world;
+    std::unique_ptr<UiPass> ui;
+    std::vector<uint8_t> readback;
+};
+
+}  // namespace Engine

@@ -1,0 +1,220 @@
+#include "Engine/Backends/Gles3/UiPass.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Engine/Backends/Gles3/FlatGeometry.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/ParticleEmitter.h"
+#include "Engine/Render/RectTransform.h"
+#include "Engine/Render/UIText.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float kPi = 3.14159265f;
+// Canvas depth range for meshes drawn in the UI: z in -kDepth..kDepth canvas units.
+constexpr float kDepth = 2000.0f;
+
+Rgba Faded(const Rgba& c, float alpha) { return Rgba{c.r, c.g, c.b, c.a * alpha}; }
+
+}  // namespace
+
+void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
+    canvas = Canvas::ForPixels(pixels);
+    const auto& settingsParts = scene.PartsOf<RenderSettings>();
+    settings = settingsParts.empty() ? RenderSettings() : *static_cast<const RenderSettings*>(settingsParts.front());
+    // Canvas units to clip space: x and y over the canvas, z (forward, away from the viewer) to depth.
+    projection = Mat4(1.0f);
+    projection[0][0] = 2.0f / canvas.size.x;
+    projection[1][1] = 2.0f / canvas.size.y;
+    projection[2][2] = 1.0f / kDepth;
+    projection[3] = Vec4(-1.0f, -1.0f, 0.0f, 1.0f);
+
+    glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+    const auto& f = gl.shaders.flatUniforms;
+    glUseProgram(gl.shaders.flat.Id());
+    glUniformMatrix4fv(f.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
+    f.fog.Apply(settings, false, Vec3(0.0f));
+    glUniform1f(f.additive, 0.0f);
+    glUniform4f(f.tint, 1, 1, 1, 1);
+    glUniform1i(f.texture, 0);
+    glActiveTexture(GL_TEXTURE0);
+    batchTexture = 0;
+
+    UiLayout::Walk(scene, canvas, 1.0f, [&](const GameObject& object, const UiPlacement& placed, float alpha, float& childAlpha) {
+        const auto* group = object.Get<CanvasGroup>();
+        childAlpha = group != nullptr ? alpha * group->alpha : alpha;
+        if (childAlpha <= 0.0f) return false;
+        DrawObject(object, placed, childAlpha);
+        return true;
+    });
+    Flush();
+}
+
+void UiPass::DrawObject(const GameObject& object, const UiPlacement& placed, float alpha) {
+    const bool hasRect = object.Get<RectTransform>() != nullptr;
+    for (const auto& part : object.Parts()) {
+        if (const auto* image = dynamic_cast<const Image*>(part.get()); image && image->enabled && hasRect)
+            DrawImage(*image, placed, alpha);
+        else if (const auto* text = dynamic_cast<const UIText*>(part.get()); text && text->enabled && hasRect)
+            DrawText(*text, placed, alpha);
+        else if (const auto* mesh = dynamic_cast<const MeshRenderer*>(part.get()); mesh && mesh->enabled && mesh->inUi)
+            DrawMesh(*mesh, placed, hasRect, alpha);
+        else if (const auto* emitter = dynamic_cast<const ParticleEmitter*>(part.get()); emitter && emitter->enabled)
+            DrawParticles(*emitter, placed, alpha);
+    }
+}
+
+std::vector<FlatVertex>& UiPass::Batch(GLuint texture) {
+    if (texture != batchTexture) {
+        Flush();
+        batchTexture = texture;
+    }
+    return gl.stream.Vertices();
+}
+
+void UiPass::Flush() {
+    if (gl.stream.Vertices().empty()) return;
+    glBindTexture(GL_TEXTURE_2D, batchTexture);
+    gl.stream.Draw();
+}
+
+void UiPass::DrawImage(const Image& image, const UiPlacement& placed, float alpha) {
+    const Texture* texture = image.sprite != nullptr ? image.sprite->texture : nullptr;
+    if (texture == nullptr && image.material != nullptr) texture = image.material->mainTexture;
+    Rgba color = Faded(image.color, alpha);
+    if (image.material != nullptr) color = Multiply(color, image.material->color);
+    if (color.a <= 0.0f) return;
+    Vec2 uvLow, uvHigh;
+    SpriteUvs(image.sprite, texture, uvLow, uvHigh);
+    const Vec2 size = placed.size;
+    auto vertex = [&](Vec2 local) {  // local: 0..1 across the rectangle
+        const Vec3 p = Vec3(placed.toCanvas * Vec4(local * size, 0.0f, 1.0f));
+        return FlatVertex{Vec3(p.x, p.y, 0.0f), uvLow + (uvHigh - uvLow) * local, color};
+    };
+    std::vector<FlatVertex>& out = Batch(gl.textures.Get(texture));
+    const float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    if (image.fillMethod == Image::FillMethod::RADIAL && fill < 1.0f) {
+        if (fill <= 0.0f) return;
+        // Clockwise from the top, a fan from the centre through the rectangle's corners.
+        const float aspect = size.y > 0.0f ? size.x / size.y : 1.0f;
+        const float cornerAngle = std::atan2(aspect, 1.0f);
+        const float stops[5] = {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle, 2 * kPi};
+        auto boundary = [&](float angle) {
+            const Vec2 d(std::sin(angle) / std::max(aspect, 1e-6f), std::cos(angle));
+            const float t = 0.5f / std::max(std::fabs(d.x), std::fabs(d.y));
+            return Vec2(0.5f) + d * t;
+        };
+        const float end = fill * 2 * kPi;
+        const FlatVertex centre = vertex(Vec2(0.5f));
+        float from = 0.0f;
+        for (float stop : stops) {
+            const float to = std::min(stop, end);
+            if (to > from) {
+                out.push_back(centre);
+                out.push_back(vertex(boundary(from)));
+                out.push_back(vertex(boundary(to)));
+            }
+            from = to;
+            if (stop >= end) break;
+        }
+        return;
+    }
+    Vec2 high(1.0f);
+    if (image.fillMethod == Image::FillMethod::HORIZONTAL) high.x = fill;
+    if (image.fillMethod == Image::FillMethod::VERTICAL) high.y = fill;
+    if (high.x <= 0.0f || high.y <= 0.0f) return;
+    const FlatVertex a = vertex({0, 0}), b = vertex({0, high.y}), c = vertex(high), d = vertex({high.x, 0});
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+void UiPass::DrawText(const UIText& text, const UiPlacement& placed, float alpha) {
+    if (text.text.empty()) return;
+    const Rgba color = Faded(text.color, alpha);
+    if (color.a <= 0.0f) return;
+    // Rendered at the size it appears on screen, so letters stay sharp at any window size.
+    const float scale = canvas.scale * glm::length(Vec2(placed.toCanvas[0]));
+    const auto pixelSize = static_cast<int32_t>(std::lround(text.fontSize * scale));
+    const auto wrap = static_cast<int32_t>(placed.size.x * scale);
+    const GlText::Rendered& r = gl.text.Get(&text, text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment);
+    if (r.texture == 0 || r.width == 0) return;
+    const Vec2 extent = Vec2(static_cast<float>(r.width), static_cast<float>(r.height)) / std::max(scale, 1e-6f);
+    float x = (placed.size.x - extent.x) * 0.5f;
+    if (text.alignment == TextAlignment::LEFT) x = 0.0f;
+    if (text.alignment == TextAlignment::RIGHT) x = placed.size.x - extent.x;
+    const float y = (placed.size.y - extent.y) * 0.5f;
+    auto vertex = [&](float u, float v) {
+        const Vec3 p = Vec3(placed.toCanvas * Vec4(x + u * extent.x, y + v * extent.y, 0.0f, 1.0f));
+        return FlatVertex{Vec3(p.x, p.y, 0.0f), Vec2(u, v), color};
+    };
+    std::vector<FlatVertex>& out = Batch(r.texture);
+    const FlatVertex a = vertex(0, 0), b = vertex(0, 1), c = vertex(1, 1), d = vertex(1, 0);
+    out.insert(out.end(), {a, b, c, a, c, d});
+}
+
+void UiPass::DrawParticles(const ParticleEmitter& emitter, const UiPlacement& placed, float alpha) {
+    if (emitter.Particles().empty()) return;
+    // Particles are simulated in the emitter's own space (or the world's, mapped back into it);
+    // its pivot on the canvas is their origin, one local unit one canvas unit.
+    const Mat4 toLocal = emitter.worldSpace ? glm::inverse(emitter.gameObject->WorldMatrix()) : Mat4(1.0f);
+    const Mat4 toCanvas = placed.toCanvas * glm::translate(Mat4(1.0f), Vec3(placed.pivot, 0.0f)) * toLocal;
+    const Texture* texture = emitter.material.mainTexture;
+    std::vector<FlatVertex>& out = Batch(texture != nullptr ? gl.textures.Get(texture) : gl.textures.SoftDot());
+    const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    for (const ParticleEmitter::Particle& p : emitter.Particles()) {
+        const float t = p.age / p.lifetime;
+        const float half = 0.5f * p.size * (1.0f + (emitter.endSizeFactor - 1.0f) * t);
+        const Vec3 c = Vec3(toCanvas * Vec4(p.position, 1.0f));
+        const Vec3 corners[4] = {{c.x - half, c.y - half, 0}, {c.x - half, c.y + half, 0}, {c.x + half, c.y + half, 0},
+                                 {c.x + half, c.y - half, 0}};
+        AppendQuad(out, corners, uvs, Faded(Multiply(Lerp(emitter.startColor, emitter.endColor, t), emitter.material.color), alpha));
+    }
+}
+
+void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool hasRect, float alpha) {
+    Flush();
+    Mat4 model = placed.toCanvas;
+    if (hasRect) {
+        // A mesh with its own rectangle fills it: centred on the pivot, as deep as the rectangle's smaller side.
+        const float depth = std::min(placed.size.x, placed.size.y);
+        model = model * glm::translate(Mat4(1.0f), Vec3(placed.size * 0.5f, 0.0f)) *
+                glm::scale(Mat4(1.0f), Vec3(placed.size, depth));
+    }
+    const auto& u = gl.shaders.meshUniforms;
+    glUseProgram(gl.shaders.mesh.Id());
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    const Rgba color = Faded(mesh.material.color, alpha);
+    glUniform4f(u.color, color.r, color.g, color.b, color.a);
+    glUniform1f(u.lit, mesh.material.unlit ? 0.0f : 1.0f);
+    u.light.Apply(settings);
+    u.fog.Apply(settings, false, Vec3(0.0f));
+    glUniform1i(u.texture, 0);
+    glBindTexture(GL_TEXTURE_2D, gl.textures.Get(mesh.material.mainTexture));
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(glm::determinant(glm::mat3(model)) >= 0.0f ? GL_CW : GL_CCW);
+    glClear(GL_DEPTH_BUFFER_BIT);  // each mesh sorts only its own triangles
+    gl.meshes.Draw(mesh.mesh);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+    glUseProgram(gl.shaders.flat.Id());
+}
+
+}  // namespace Engine

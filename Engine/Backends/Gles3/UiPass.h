@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Engine/Backends/Gles3/GlResources.h"
+#include "Engine/Render/Canvas.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/UiLayout.h"
+
+namespace Engine {
+
+class GameObject;
+class Image;
+class MeshRenderer;
+class ParticleEmitter;
+class Scene;
+class UIText;
+
+/// The UI pass over the canvas, in hierarchy order (later draws over earlier): images with
+/// their fills, texts, particles of emitters inside the UI (in canvas units, around their
+/// object's pivot), and meshes marked inUi (lit, with depth among their own triangles).
+/// CanvasGroup alphas multiply down the tree; a sub-tree whose alpha reaches 0 is skipped.
+/// Quads sharing a texture are drawn together.
+class UiPass {
+public:
+    explicit UiPass(GlResources& resources) : gl(resources) {}
+    void Draw(const Scene& scene, const Vec2& pixels);
+
+private:
+    void DrawObject(const GameObject& object, const UiPlacement& placed, float alpha);
+    void DrawImage(const Image& image, const UiPlacement& placed, float alpha);
+    void DrawText(const UIText& text, const UiPlacement& placed, float alpha);
+    void DrawParticles(const ParticleEmitter& emitter, const UiPlacement& placed, float alpha);
+    void DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool hasRect, float alpha);
+    /// Queues vertices for `texture`, drawing what was queued for another texture first.
+    std::vector<FlatVertex>& Batch(GLuint texture);
+    void Flush();
+
+    GlResources& gl;
+    Canvas canvas;
+    Mat4 projection{1.0f};
+    RenderSettings settings;
+    GLuint batchTexture = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Core/MathTypes.h"
+#include "Engine/Input/InputEvent.h"
+
+namespace Engine::SdlEventInjector {
+
+/// Pushes synthetic events into SDL's queue as the system would deliver them, so tests (and
+/// a driver steering a real window) go through the window's own event mapping.
+
+/// A finger going down, moving or coming up at `normalised` (0..1 across the window).
+void Finger(InputEvent::Type type, int64_t finger, const Vec2& normalised);
+/// The mouse event SDL synthesises for a touch (the window must drop it).
+void MouseFromTouch(const Vec2& windowPoint);
+/// A left mouse button press or release at `windowPoint` (screen coordinates).
+void MouseButton(bool down, const Vec2& windowPoint);
+/// A key press or release; `repeat` marks the keyboard's auto-repeat.
+void KeyPress(Key key, bool down, bool repeat = false);
+/// The window losing (false) or gaining (true) the focus.
+void Focus(bool gained);
+
+}  // namespace Engine::SdlEventInjector

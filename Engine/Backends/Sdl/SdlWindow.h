@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Engine/Input/Window.h"
+
+struct SDL_Window;
+
+namespace Engine {
+
+struct WindowOptions {
+    /// Window size in screen coordinates (the drawable may be larger on high-density screens).
+    int32_t width = 540;
+    int32_t height = 960;
+    bool fullscreen = false;
+    /// Ask for vsync; when the driver refuses, the frame cap still holds.
+    bool vsync = true;
+    /// Waits out each frame to at most `maxFps` frames a second; off for benchmarks.
+    bool capFrameRate = true;
+    int32_t maxFps = 60;
+    std::string title = "Stairfall";
+};
+
+/// The SDL window with an OpenGL ES 3.0 context current on the calling thread. Mouse and the
+/// first finger are one pointer (touch-synthesised mouse events are dropped, and the first
+/// finger down owns the pointer until it lifts); focus lost, minimised and hidden report the
+/// application's pause, their opposites its resume.
+class SdlWindow final : public Window {
+public:
+    /// Null, with the reason logged, when SDL or the GL context cannot start (no display,
+    /// no GL driver).
+    static std::unique_ptr<SdlWindow> Open(const WindowOptions& options);
+    ~SdlWindow() override;
+
+    void Pump(InputQueue& out) override;
+    Vec2 PixelSize() const override;
+    void Present() override;
+
+    bool VsyncOn() const { return vsyncOn; }
+
+private:
+    SdlWindow() = default;
+    Vec2 MouseToPixels(int32_t x, int32_t y) const;
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool vsyncOn = false;
+    bool capFrameRate = true;
+    std::chrono::steady_clock::duration frameTime{};
+    std::chrono::steady_clock::time_point nextFrame{};
+    int64_t finger = -1;
+    bool fingerDown = false;
+};
+
+}  // namespace Engine

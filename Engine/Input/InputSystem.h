@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Engine/Core/Function.h"
+#include "Engine/Input/InputEvent.h"
+#include "Engine/Input/PointerRouter.h"
+
+namespace Engine {
+
+class Scene;
+
+/// Turns a frame's platform events into the scene's input: the pointer goes to the UI or the
+/// touch surface (PointerRouter); the application's pause goes to every behaviour; keys:
+/// - left and right arrows steer by dragging the touch surface, as a finger would: the first
+///   arrow pressed puts a finger down at the window's centre, holding one moves it sideways
+///   by `steeringSpeed` window widths a second, releasing both lifts it (the game reads the
+///   drag like any other, through the pointer position);
+/// - Space and Enter press the focused button (or the default one);
+/// - Escape runs `onBack`.
+class InputSystem {
+public:
+    explicit InputSystem(Scene& scene);
+
+    /// Routes `events` for a window of `windowPixels`; `delta` (seconds) moves the keyboard drag.
+    void Handle(const InputQueue& events, const Vec2& windowPixels, float delta);
+
+    PointerRouter& Router() { return router; }
+    /// Where the pointer is, in window pixels (the keyboard's finger while it steers).
+    Vec2 PointerPixels() const { return pointer; }
+    /// A button or finger is held (or the keyboard is steering).
+    bool PointerHeld() const { return held; }
+    bool Paused() const { return paused; }
+    bool QuitRequested() const { return quit; }
+
+    /// Run on Escape; empty does nothing.
+    Action onBack;
+    float steeringSpeed = 0.6f;
+
+private:
+    void HandleOne(const InputEvent& event);
+    void HandleKey(Key key, bool down);
+    void SetPaused(bool pause);
+
+    Scene& scene;
+    PointerRouter router;
+    Vec2 pointer{0.0f};
+    bool held = false;
+    bool paused = false;
+    bool quit = false;
+    bool leftHeld = false;
+    bool rightHeld = false;
+    bool steering = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,179 @@
+#include "Engine/Input/PointerRouter.h"
+
+#include "Engine/Input/UIButton.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/UiLayout.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+
+namespace {
+
+bool HasPart(const GameObject& object, auto predicate) {
+    for (const auto& part : object.Parts())
+        if (predicate(part.get())) return true;
+    return false;
+}
+
+bool IsLiveReceiver(Component* part) {
+    auto* behaviour = dynamic_cast<Behaviour*>(part);
+    return dynamic_cast<PointerReceiver*>(part) != nullptr && (behaviour == nullptr || behaviour->enabled);
+}
+
+bool IsTouchReceiver(Component* part) { return dynamic_cast<TouchReceiver*>(part) != nullptr; }
+
+// Hit-testable: a button, or an enabled image that takes raycasts; never the touch surface.
+bool IsTarget(const GameObject& object) {
+    if (HasPart(object, IsTouchReceiver)) return false;
+    if (object.Get<UIButton>() != nullptr) return true;
+    const auto* image = object.Get<Image>();
+    return image != nullptr && image->enabled && image->raycastTarget;
+}
+
+// Raycasts reach an object only when every CanvasGroup from the top down to it blocks them.
+bool BlocksRaycasts(const GameObject& object, bool parentBlocks) {
+    const auto* group = object.Get<CanvasGroup>();
+    return parentBlocks && (group == nullptr || group->blocksRaycasts);
+}
+
+}  // namespace
+
+template <typename Entry>
+void PointerRouter::Send(GameObject* receiver, Entry entry) {
+    if (receiver == nullptr) return;
+    for (const auto& part : receiver->Parts())
+        if (IsLiveReceiver(part.get())) entry(*dynamic_cast<PointerReceiver*>(part.get()));
+}
+
+template <typename Entry>
+void PointerRouter::SendSurface(Entry entry) const {
+    for (Behaviour* behaviour : scene.Behaviours())
+        if (auto* surface = dynamic_cast<TouchReceiver*>(behaviour); surface && behaviour->IsLive()) entry(*surface);
+}
+
+PointerEvent PointerRouter::Event(const Vec2& pixels) const { return PointerEvent{pixels, canvas.FromPixels(pixels)}; }
+
+GameObject* PointerRouter::HitTest(const Vec2& canvasPoint) const {
+    GameObject* top = nullptr;
+    UiLayout::Walk(scene, canvas, true, [&](GameObject& object, const UiPlacement& placed, bool blocks, bool& childBlocks) {
+        childBlocks = BlocksRaycasts(object, blocks);
+        if (childBlocks && IsTarget(object) && placed.Contains(canvasPoint)) top = &object;
+        return true;
+    });
+    return top;
+}
+
+GameObject* PointerRouter::ReceiverOf(GameObject* target) {
+    for (GameObject* object = target; object != nullptr; object = object->Parent())
+        if (HasPart(*object, IsLiveReceiver)) return object;
+    return nullptr;
+}
+
+void PointerRouter::HoverTo(GameObject* receiver, const PointerEvent& event) {
+    if (receiver == hovered) return;
+    GameObject* left = hovered;
+    hovered = receiver;
+    Send(left, [&](PointerReceiver& r) { r.OnPointerExit(event); });
+    Send(receiver, [&](PointerReceiver& r) { r.OnPointerEnter(event); });
+}
+
+void PointerRouter::Down(const Vec2& pixels, bool) {
+    const PointerEvent event = Event(pixels);
+    GameObject* target = HitTest(event.canvas);
+    if (target == nullptr) {
+        HoverTo(nullptr, event);
+        surfaceHeld = true;
+        SendSurface([&](TouchReceiver& s) { s.OnTouchDown(event); });
+        return;
+    }
+    GameObject* receiver = ReceiverOf(target);
+    HoverTo(receiver, event);
+    pressed = receiver;
+    Send(receiver, [&](PointerReceiver& r) { r.OnPointerDown(event); });
+    if (receiver != nullptr && receiver != focused) {
+        focused = receiver;
+        Send(receiver, [](PointerReceiver& r) { r.OnSelect(); });
+    }
+}
+
+void PointerRouter::Move(const Vec2& pixels, bool touch) {
+    const PointerEvent event = Event(pixels);
+    if (surfaceHeld) {
+        SendSurface([&](TouchReceiver& s) { s.OnTouchMove(event); });
+        return;
+    }
+    // A finger only hovers while it touches; the mouse hovers all the time.
+    if (touch && pressed == nullptr) return;
+    GameObject* target = HitTest(event.canvas);
+    HoverTo(target != nullptr ? ReceiverOf(target) : nullptr, event);
+}
+
+void PointerRouter::Up(const Vec2& pixels, bool touch) {
+    const PointerEvent event = Event(pixels);
+    if (surfaceHeld) {
+        surfaceHeld = false;
+        SendSurface([&](TouchReceiver& s) { s.OnTouchUp(event); });
+        return;
+    }
+    GameObject* target = HitTest(event.canvas);
+    GameObject* under = target != nullptr ? ReceiverOf(target) : nullptr;
+    GameObject* released = pressed;
+    pressed = nullptr;
+    Send(released, [&](PointerReceiver& r) { r.OnPointerUp(event); });
+    if (released != nullptr && released == under) Send(released, [&](PointerReceiver& r) { r.OnPointerClick(event); });
+    HoverTo(touch ? nullptr : under, event);
+}
+
+void PointerRouter::SurfaceDown(const Vec2& pixels) {
+    const PointerEvent event = Event(pixels);
+    surfaceHeld = true;
+    SendSurface([&](TouchReceiver& s) { s.OnTouchDown(event); });
+}
+
+void PointerRouter::SurfaceMove(const Vec2& pixels) {
+    const PointerEvent event = Event(pixels);
+    SendSurface([&](TouchReceiver& s) { s.OnTouchMove(event); });
+}
+
+void PointerRouter::SurfaceUp(const Vec2& pixels) {
+    const PointerEvent event = Event(pixels);
+    surfaceHeld = false;
+    SendSurface([&](TouchReceiver& s) { s.OnTouchUp(event); });
+}
+
+bool PointerRouter::IsShownTarget(GameObject* object) const {
+    bool shown = false;
+    UiLayout::Walk(scene, canvas, true, [&](GameObject& visited, const UiPlacement&, bool blocks, bool& childBlocks) {
+        childBlocks = BlocksRaycasts(visited, blocks);
+        if (&visited == object && childBlocks) shown = true;
+        return !shown;
+    });
+    return shown;
+}
+
+bool PointerRouter::PressFocused() {
+    GameObject* receiver = focused != nullptr && IsShownTarget(focused) ? focused : nullptr;
+    if (receiver == nullptr) {
+        UiLayout::Walk(scene, canvas, true, [&](GameObject& object, const UiPlacement&, bool blocks, bool& childBlocks) {
+            childBlocks = BlocksRaycasts(object, blocks);
+            const auto* button = object.Get<UIButton>();
+            if (childBlocks && button != nullptr && button->isDefault && HasPart(object, IsLiveReceiver))
+                receiver = &object;
+            return true;
+        });
+    }
+    if (receiver == nullptr) return false;
+    UiPlacement placed;
+    UiLayout::Place(*receiver, canvas, placed);
+    const Vec2 centre = Vec2(placed.toCanvas * Vec4(placed.pivot, 0.0f, 1.0f));
+    const PointerEvent event{canvas.ToPixels(centre), centre};
+    Send(receiver, [&](PointerReceiver& r) { r.OnPointerEnter(event); });
+    Send(receiver, [&](PointerReceiver& r) { r.OnPointerDown(event); });
+    Send(receiver, [&](PointerReceiver& r) { r.OnPointerUp(event); });
+    Send(receiver, [&](PointerReceiver& r) { r.OnPointerClick(event); });
+    if (receiver != hovered) Send(receiver, [&](PointerReceiver& r) { r.OnPointerExit(event); });
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Engine/Input/PointerReceiver.h"
+#include "Engine/Render/Canvas.h"
+
+namespace Engine {
+
+class GameObject;
+class Scene;
+
+/// Delivers the pointer to the UI. The target under the pointer is the top-most (drawn last)
+/// hit-testable UI object: one with a UIButton part, or with an enabled Image that is a
+/// raycast target, whose CanvasGroups up the tree all block raycasts. Its entries go to the
+/// PointerReceiver behaviours of the nearest object, from the target up, that has any (an
+/// icon inside a button presses the button); a target without one still swallows the pointer.
+/// Whether a button is interactable is its own business: a non-interactable button still gets
+/// press and release. A press that no UI object takes goes to the full-screen touch surface
+/// (every live TouchReceiver behaviour) as down, move and up until released; objects carrying
+/// a TouchReceiver are never UI targets themselves.
+class PointerRouter {
+public:
+    explicit PointerRouter(const Scene& scene) : scene(scene) {}
+
+    /// The canvas the pointer positions refer to (the window's, each frame).
+    void SetCanvas(const Canvas& value) { canvas = value; }
+    const Canvas& GetCanvas() const { return canvas; }
+
+    /// A mouse button or a finger went down, moved, or came up at `pixels`.
+    void Down(const Vec2& pixels, bool touch);
+    void Move(const Vec2& pixels, bool touch);
+    void Up(const Vec2& pixels, bool touch);
+
+    /// The touch surface alone, bypassing the UI (keyboard steering drags it).
+    void SurfaceDown(const Vec2& pixels);
+    void SurfaceMove(const Vec2& pixels);
+    void SurfaceUp(const Vec2& pixels);
+
+    /// A whole press (enter, down, up, click) on the focused button when it is still a target
+    /// on screen, otherwise on the top-most shown UIButton marked isDefault; false when there
+    /// is neither.
+    bool PressFocused();
+
+    /// The top-most hit-testable UI object at the canvas point; null when none.
+    GameObject* HitTest(const Vec2& canvasPoint) const;
+    /// The object that takes the entries for a target: the target or its nearest ancestor with
+    /// a PointerReceiver; null when none.
+    static GameObject* ReceiverOf(GameObject* target);
+
+    GameObject* Hovered() const { return hovered; }
+    GameObject* Pressed() const { return pressed; }
+    GameObject* Focused() const { return focused; }
+    bool SurfaceHeld() const { return surfaceHeld; }
+
+private:
+    PointerEvent Event(const Vec2& pixels) const;
+    void HoverTo(GameObject* receiver, const PointerEvent& event);
+    bool IsShownTarget(GameObject* object) const;
+
+    template <typename Entry>
+    static void Send(GameObject* receiver, Entry entry);
+    template <typename Entry>
+    void SendSurface(Entry entry) const;
+
+    const Scene& scene;
+    Canvas canvas;
+    GameObject* hovered = nullptr;
+    GameObject* pressed = nullptr;
+    GameObject* focused = nullptr;
+    bool surfaceHeld = false;
+};
+
+}  // namespace Engine
