@@ -1,42 +1,78 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
+#include "Engine/Core/Function.h"
 #include "Engine/Core/MathTypes.h"
 #include "Kiv/Application/GameType.h"
 #include "Kiv/Entity.h"
+
+namespace Engine {
+class SoundSource;
+}
+
+namespace Kiv {
+class Pool;
+}
 
 namespace Kiv::Application {
 
 /// The state director: for each state it places the camera and the world, shows and hides the
 /// screens and calls the participants in a fixed order; it runs the per-frame update of the two
 /// playing states, freezes and thaws the world, and decides what follows a loss or a win.
+/// It also owns the look of the world: seven colour schemes, the skins shown in the current game,
+/// the speed streaks and the winter snow.
 class Environment : public Entity {
 public:
-    /// Root of the world scenery; back at the origin whenever a game is prepared.
-    Node* parent = nullptr;
-    /// A full-screen fade layer the screens use for their transitions.
-    Node* foreground = nullptr;
-    /// The current colour scheme, 0..6.
-    int32_t colorIndex = 0;
-
-    /// The skins selected in the store, and the ones shown in this game (2001 draws a random owned one).
+    /// The two music sources the screens fade in and out.
+    struct Audio {
+        Engine::SoundSource* menu = nullptr;
+        Engine::SoundSource* game = nullptr;
+    };
+    /// Store items: the selected ones and those shown in this game (2001 selected means a
+    /// random owned skin each game).
     struct Index {
         int32_t selectBall = 0;
         int32_t selectPlate = 0;
         int32_t ball = 0;
         int32_t plate = 0;
     };
+    /// Plays (true) or stops (false) the snow emitter; may be empty when the scene has none.
+    using SnowSwitch = Engine::Function<void(bool), 32>;
+    /// True while the ball is boosting; empty counts as never.
+    using BoostQuery = Engine::Function<bool(), 32>;
+
+    static constexpr int32_t kSchemes = 7;
+    using SchemeValues = std::array<float, kSchemes>;
+
+    /// Root of the world scenery; back at the origin whenever a game is prepared.
+    Node* parent = nullptr;
+    /// A full-screen fade layer the screens use for their transitions.
+    Node* foreground = nullptr;
+    /// A full-screen backdrop between the world and the screens; screens fade it.
+    Node* background = nullptr;
+    Audio audio;
+    /// The current colour scheme, 0..6.
+    int32_t colorIndex = 0;
+    /// Hue (0..1), saturation and value of each scheme's background (camera clear and fog) colour.
+    SchemeValues colorBHs{0.0f, 0.06666667f, 0.31666666f, 0.12777779f, 0.71944445f, 0.0f, 0.51944447f};
+    SchemeValues colorBSs{0.0f, 0.02f, 0.3f, 0.46f, 0.3f, 0.3f, 0.3f};
+    SchemeValues colorBVs{0.49f, 0.75f, 0.69f, 0.58f, 0.69f, 0.69f, 0.69f};
+    /// Hue, saturation and value of each scheme's element colour (carried by the control's node).
+    SchemeValues colorFHs{0.625f, 0.29166666f, 0.31944445f, 0.06666667f, 0.675f, 0.9611111f, 0.5638889f};
+    SchemeValues colorFSs{0.14f, 0.41f, 0.21f, 0.57f, 0.28f, 0.46f, 0.28f};
+    SchemeValues colorFVs{0.37f, 0.65f, 0.35f, 0.55f, 0.51f, 0.47f, 0.51f};
     Index index;
-    /// Hue, saturation and value of each scheme's background (B) and element (F) colour; hues 0..1.
-    float colorBHs[7] = {0.0f, 0.06666667f, 0.31666666f, 0.12777779f, 0.71944445f, 0.0f, 0.51944447f};
-    float colorBSs[7] = {0.0f, 0.02f, 0.3f, 0.46f, 0.3f, 0.3f, 0.3f};
-    float colorBVs[7] = {0.49f, 0.75f, 0.69f, 0.58f, 0.69f, 0.69f, 0.69f};
-    float colorFHs[7] = {0.625f, 0.29166666f, 0.31944445f, 0.06666667f, 0.675f, 0.9611111f, 0.5638889f};
-    float colorFSs[7] = {0.14f, 0.41f, 0.21f, 0.57f, 0.28f, 0.46f, 0.28f};
-    float colorFVs[7] = {0.37f, 0.65f, 0.35f, 0.55f, 0.51f, 0.47f, 0.51f};
-    /// The winter snow is playing.
+    /// The snow is playing.
     bool hasSnowPlay = false;
+    SnowSwitch snowParticle;
+    /// The speed streaks' pool (the ball-decoration pool of the world).
+    Pool* streaks = nullptr;
+    /// Whether the ball is boosting: a fifth of the streaks turn yellow then.
+    BoostQuery ballBoost;
+    /// The world's fog colour: the main camera's background colour of this frame.
+    Engine::Rgba fogColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     // One per state the controller enters.
     virtual void OnMenu();
@@ -64,19 +100,25 @@ public:
     /// emptied, the scheme applied at once.
     virtual void Reset();
 
-    /// The current scheme's background colour (also the fog), opaque.
+    /// The current scheme's background colour (alpha 1).
     virtual Engine::Rgba GetBackgroundColor() const;
-    /// The current scheme's element colour; with a hue, that hue at the scheme's saturation and value.
-    virtual Engine::Rgba GetColor() const;
-    virtual Engine::Rgba GetColor(float hue) const;
-    /// Start / stop the winter snow.
+    /// The current scheme's element colour (alpha 1).
+    Engine::Rgba GetColor() const;
+    /// Hue `h` (0..1) with the current scheme's element saturation and value.
+    Engine::Rgba GetColor(float h) const;
+    /// The selected skins from the store, drawing a random owned one for the random item.
+    virtual void UpdateIndexes();
+    /// Applies the current scheme to the camera background and the control's colour (alpha 0):
+    /// over 5 s when `animated`, else at once, cutting off a running change.
+    virtual void UpdateColor(bool animated);
+    /// Every GAME frame: streaks past the camera, one per 50 units/s of the ball's fastest
+    /// axis (vertical or forward) above 50.
+    virtual void UpdateParticles();
+    /// Start / stop the snow of the winter track; each only once.
     virtual void PlaySnow();
     virtual void StopSnow();
-
-    // Scenery: the skins shown in the current game, the colour scheme, the speed streaks.
-    virtual void UpdateIndexes() {}
-    virtual void UpdateColor(bool animated) { (void)animated; }
-    virtual void UpdateParticles() {}
+    /// Fog follows the camera background, also while it animates.
+    void Tick() override;
 
 private:
     void Prepare();

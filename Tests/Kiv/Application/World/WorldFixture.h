@@ -35,7 +35,7 @@ class WorldEnvironment : public Kiv::Application::Environment {
 public:
     int snowPlays = 0, snowStops = 0;
     Engine::Rgba background{0.2f, 0.3f, 0.4f, 1.0f};
-    Engine::Rgba GetBackgroundColor() override { return background; }
+    Engine::Rgba GetBackgroundColor() const override { return background; }
     void PlaySnow() override { ++snowPlays; }
     void StopSnow() override { ++snowStops; }
 };

@@ -1,0 +1,135 @@
+#include <cmath>
+
+#include "Kiv/Application/Control.h"
+#include "Kiv/Application/Controller.h"
+#include "Kiv/Application/ControllerStore.h"
+#include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Environment.h"
+#include "Kiv/Math.h"
+#include "Kiv/Node_Color.h"
+#include "Kiv/Node_Misc.h"
+#include "Kiv/Node_Physics.h"
+#include "Kiv/Node_Position.h"
+#include "Kiv/Node_Rotation.h"
+#include "Kiv/Node_Scale.h"
+#include "Kiv/Pool.h"
+#include "Kiv/Tweener_Color.h"
+#include "Kiv/Tweener_Delay.h"
+#include "Kiv/Tweener_Misc.h"
+#include "Kiv/Tweener_Move.h"
+
+namespace Kiv::Application {
+
+namespace {
+
+using Misc::Item;
+
+// The store's pseudo-item that stands for a random owned skin.
+constexpr int32_t kRandomItem = 2001;
+// Seconds a scheme change takes when animated.
+constexpr double kColorTime = 5.0;
+// One streak per this many units/s of speed; none at or below it.
+constexpr float kStreakSpeed = 50.0f;
+constexpr Engine::Rgba kBoostStreak{0.9411765f, 1.0f, 0.0f, 1.0f};
+constexpr Engine::Rgba kPlainStreak{1.0f, 1.0f, 1.0f, 1.0f};
+
+Engine::Rgba HsvToRgb(float h, float s, float v) {
+    const float sector = (h - std::floor(h)) * 6.0f;
+    const int32_t i = static_cast<int32_t>(sector) % 6;
+    const float f = sector - static_cast<float>(static_cast<int32_t>(sector));
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+        case 0: return {v, t, p, 1.0f};
+        case 1: return {q, v, p, 1.0f};
+        case 2: return {p, v, t, 1.0f};
+        case 3: return {p, q, v, 1.0f};
+        case 4: return {t, p, v, 1.0f};
+        default: return {v, p, q, 1.0f};
+    }
+}
+
+int32_t Shown(ControllerStore& store, Item::Type type, int32_t selected) {
+    return selected == kRandomItem ? store.GetRandomIndex(type, true) : selected;
+}
+
+}  // namespace
+
+Engine::Rgba Environment::GetBackgroundColor() const {
+    const auto i = static_cast<std::size_t>(colorIndex);
+    return HsvToRgb(colorBHs[i], colorBSs[i], colorBVs[i]);
+}
+
+Engine::Rgba Environment::GetColor() const { return GetColor(colorFHs[static_cast<std::size_t>(colorIndex)]); }
+
+Engine::Rgba Environment::GetColor(float h) const {
+    const auto i = static_cast<std::size_t>(colorIndex);
+    return HsvToRgb(h, colorFSs[i], colorFVs[i]);
+}
+
+void Environment::UpdateIndexes() {
+    ControllerStore& store = *controller->controllers.store;
+    index.selectBall = store.GetCurrentIndex(Item::Type::BALL);
+    index.selectPlate = store.GetCurrentIndex(Item::Type::PLATE);
+    index.ball = Shown(store, Item::Type::BALL, index.selectBall);
+    index.plate = Shown(store, Item::Type::PLATE, index.selectPlate);
+}
+
+void Environment::UpdateColor(bool animated) {
+    Node* camera = controller->cameras.main;
+    Node* control = controller->control;
+    const Engine::Rgba background = GetBackgroundColor();
+    // The control's alpha stays 0: elements copy only its red, green and blue.
+    const Engine::Rgba element = GetColor();
+    if (animated) {
+        camera->Sequence({Tweener_Color::Color(camera, kColorTime, background)});
+        control->Sequence({Tweener_Color::Color(control, kColorTime, element.r, element.g, element.b, 0.0)});
+        return;
+    }
+    camera->StopTweens(false);
+    control->StopTweens(false);
+    Node_Color::SetColor(camera, background);
+    Node_Color::SetColor(control, element.r, element.g, element.b, 0.0);
+}
+
+void Environment::UpdateParticles() {
+    Controller& c = *controller;
+    const float speed =
+        Math::Max(Math::Abs(Node_Physics::GetVelocityY(c.character)), Math::Abs(Node_Physics::GetVelocityZ(c.character)));
+    if (speed <= kStreakSpeed) return;
+    for (int32_t count = 0; static_cast<float>(count) < speed / kStreakSpeed; ++count) {
+        Node* streak = streaks->Create();
+        Node_Misc::SetParent(streak, c.cameras.main, false);
+        // Only a random direction is wanted, so degrees drawn and read as radians serve.
+        const double r = Math::Random(0.0f, 360.0f);
+        const double cx = Math::Cos(r);
+        const double cy = Math::Sin(r);
+        const bool boosting = ballBoost && ballBoost();
+        Node_Color::SetColor(streak, boosting && Math::Probably(20) ? kBoostStreak : kPlainStreak);
+        streak->StopTweens(false);
+        Node_Scale::SetScale(streak, 2.0, Math::Random(20.0f, 40.0f), 2.0);
+        Node_Color::SetFade(streak, 0.0);
+        Node_Position::SetPosition(streak, 0.0, 0.0, 50.0);
+        Node_Rotation::SetRotation(streak, 0.0, 0.0, Math::Rad2Deg(Math::Atan2(cy, cx)) + 90.0);
+        streak->Sequence({Tweener_Delay::Delay(streak, 0.2), Tweener_Color::Fade(streak, 0.4, 0.8)});
+        streak->Sequence({Tweener_Move::MoveBy(streak, 1.0, cx * 50.0, cy * 50.0, -50.0),
+                          Tweener_Misc::Finish(streak, [streak] { streak->Destroy(true); })});
+    }
+}
+
+void Environment::PlaySnow() {
+    if (hasSnowPlay || !snowParticle) return;
+    hasSnowPlay = true;
+    snowParticle(true);
+}
+
+void Environment::StopSnow() {
+    if (!hasSnowPlay || !snowParticle) return;
+    hasSnowPlay = false;
+    snowParticle(false);
+}
+
+void Environment::Tick() { fogColor = Node_Color::GetColor(controller->cameras.main); }
+
+}  // namespace Kiv::Application

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Engine/Core/Random.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Kiv/Application/Control.h"
+#include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Environment.h"
+#include "Kiv/Node_Color.h"
+#include "Kiv/Node_Misc.h"
+#include "Kiv/Pool.h"
+#include "Tests/Kiv/Application/GameFixture.h"
+
+using Kiv::Application::Environment;
+
+namespace {
+
+// A director with its camera, the control that carries the element colour, the world pools and
+// a pool of streaks whose elements carry a sprite (colour and fade).
+struct SceneryScene : Tests::GameFixture {
+    SceneryScene() {
+        Engine::Random::Shared().Seed(5);
+        ballBody = ball->gameObject->Add<Engine::PhysicsBody>();
+        camera = Add<Kiv::Node, Engine::Camera>("camera");
+        control = Add<Kiv::Application::Control, Engine::SpriteRenderer>("control");
+        elements = Add<Kiv::Application::Elements>("elements");
+        environment = Add<Environment>("environment");
+        streaks = Add<Kiv::Pool>("streaks");
+        streaks->reference = [](Engine::Scene& s, Engine::GameObject* parent) {
+            Engine::GameObject* object = s.CreateObject("streak", parent);
+            object->Add<Engine::SpriteRenderer>();
+            object->Add<Kiv::Node>();
+            return object;
+        };
+        controller->cameras.main = camera;
+        controller->control = control;
+        controller->elements = elements;
+        controller->environment = environment;
+        environment->streaks = streaks;
+        Start();
+        camera->Create(true);
+        control->Create(true);
+        environment->Create(true);
+    }
+
+    Engine::Rgba CameraColor() const { return camera->components.camera->backgroundColor; }
+    Engine::Rgba ControlColor() const { return control->components.spriteRenderer->color; }
+
+    Engine::PhysicsBody* ballBody = nullptr;
+    Kiv::Node* camera = nullptr;
+    Kiv::Application::Control* control = nullptr;
+    Kiv::Application::Elements* elements = nullptr;
+    Environment* environment = nullptr;
+    Kiv::Pool* streaks = nullptr;
+};
+
+void ExpectColor(const Engine::Rgba& actual, float r, float g, float b, float a, int scheme) {
+    EXPECT_NEAR(actual.r, r, 1e-4f) << "scheme " << scheme;
+    EXPECT_NEAR(actual.g, g, 1e-4f) << "scheme " << scheme;
+    EXPECT_NEAR(actual.b, b, 1e-4f) << "scheme " << scheme;
+    EXPECT_FLOAT_EQ(actual.a, a) << "scheme " << scheme;
+}
+
+}  // namespace
+
+TEST(Scenery, SchemeColoursFromTheHueTable) {
+    // Hues in degrees as designed; the colours are the standard HSV conversion.
+    struct Case {
+        int scheme;
+        float backgroundDegrees, elementDegrees;
+        float background[3], element[3];
+    } cases[] = {
+        {0, 0, 225, {0.4900f, 0.4900f, 0.4900f}, {0.3182f, 0.3311f, 0.3700f}},
+        {1, 24, 105, {0.7500f, 0.7410f, 0.7350f}, {0.4501f, 0.6500f, 0.3835f}},
+        {2, 114, 115, {0.5037f, 0.6900f, 0.4830f}, {0.2826f, 0.3500f, 0.2765f}},
+        {3, 46, 24, {0.5800f, 0.5177f, 0.3132f}, {0.5500f, 0.3619f, 0.2365f}},
+        {4, 259, 243, {0.5485f, 0.4830f, 0.6900f}, {0.3743f, 0.3672f, 0.5100f}},
+        {5, 0, 346, {0.6900f, 0.4830f, 0.4830f}, {0.4700f, 0.2538f, 0.3042f}},
+        {6, 187, 203, {0.4830f, 0.6658f, 0.6900f}, {0.3672f, 0.4553f, 0.5100f}},
+    };
+    Environment environment;
+    for (const Case& c : cases) {
+        const auto i = static_cast<std::size_t>(c.scheme);
+        EXPECT_FLOAT_EQ(environment.colorBHs[i], c.backgroundDegrees / 360.0f) << c.scheme;
+        EXPECT_FLOAT_EQ(environment.colorFHs[i], c.elementDegrees / 360.0f) << c.scheme;
+        environment.colorIndex = c.scheme;
+        ExpectColor(environment.GetBackgroundColor(), c.background[0], c.background[1], c.background[2], 1.0f,
+                    c.scheme);
+        ExpectColor(environment.GetColor(), c.element[0], c.element[1], c.element[2], 1.0f, c.scheme);
+    }
+}
+
+TEST(Scenery, AnyHueTakesTheSchemesElementSaturationAndValue) {
+    Environment environment;
+    environment.colorIndex = 1;  // saturation 0.41, value 0.65
+    ExpectColor(environment.GetColor(0.0f), 0.65f, 0.3835f, 0.3835f, 1.0f, 1);
+    ExpectColor(environment.GetColor(0.5f), 0.3835f, 0.65f, 0.65f, 1.0f, 1);
+}
+
+TEST(Scenery, ResetsCycleTheSchemesAndApplyEachAtOnce) {
+    SceneryScene f;
+    std::vector<int> seen;
+    for (int i = 0; i < 10; ++i) {
+        f.environment->Reset();
+        seen.push_back(f.environment->colorIndex);
+        const Engine::Rgba background = f.environment->GetBackgroundColor();
+        const Engine::Rgba element = f.environment->GetColor();
+        ExpectColor(f.CameraColor(), background.r, background.g, background.b, 1.0f, seen.back());
+        ExpectColor(f.ControlColor(), element.r, element.g, element.b, 0.0f, seen.back());
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4, 5, 6, 0, 1, 2, 3}));
+}
+
+TEST(Scenery, TheWinterTrackSkipsSchemesThreeAndFive) {
+    SceneryScene f;
+    f.controller->isChr = true;
+    struct Case {
+        int from, to;
+    } cases[] = {{0, 1}, {1, 2}, {2, 4}, {4, 6}, {6, 0}};
+    for (const Case& c : cases) {
+        f.environment->colorIndex = c.from;
+        f.environment->Reset();
+        EXPECT_EQ(f.environment->colorIndex, c.to) << c.from;
+    }
+}
+
+TEST(Scenery, AnimatedChangeTakesFiveSecondsAndFogFollowsIt) {
+    SceneryScene f;
+    f.environment->Reset();  // scheme 1 at once
+    const Engine::Rgba start = f.CameraColor();
+    f.environment->colorIndex = 2;
+    f.environment->UpdateColor(true);
+    f.Run(150);
+    const Engine::Rgba target = f.environment->GetBackgroundColor();
+    // Halfway: the red channel (0.75 to 0.5037) is on its way, and the fog with it.
+    EXPECT_LT(f.CameraColor().r, start.r - 0.05f);
+    EXPECT_GT(f.CameraColor().r, target.r + 0.05f);
+    EXPECT_NEAR(f.environment->fogColor.r, f.CameraColor().r, 0.01f);
+    f.Run(151);
+    ExpectColor(f.CameraColor(), target.r, target.g, target.b, 1.0f, 2);
+    const Engine::Rgba element = f.environment->GetColor();
+    ExpectColor(f.ControlColor(), element.r, element.g, element.b, 0.0f, 2);
+    ExpectColor(f.environment->fogColor, target.r, target.g, target.b, 1.0f, 2);
+}
+
+TEST(Scenery, AChangeAtOnceCutsOffARunningAnimation) {
+    SceneryScene f;
+    f.environment->colorIndex = 4;
+    f.environment->UpdateColor(true);
+    f.Run(60);
+    f.environment->colorIndex = 0;
+    f.environment->UpdateColor(false);
+    f.Run(300);
+    ExpectColor(f.CameraColor(), 0.49f, 0.49f, 0.49f, 1.0f, 0);
+}
+
+TEST(Scenery, OneStreakPerFiftyUnitsOfTheFastestAxis) {
+    struct Case {
+        float vy, vz;
+        int streaks;
+    } cases[] = {{-120.0f, 0.0f, 3}, {0.0f, 120.0f, 3}, {-50.0f, 50.0f, 0}, {0.0f, 100.0f, 2},
+                 {-51.0f, 10.0f, 2}, {-20.0f, 49.9f, 0}};
+    for (const Case& c : cases) {
+        SceneryScene f;
+        f.ballBody->velocity = {0.0f, c.vy, c.vz};
+        f.environment->UpdateParticles();
+        EXPECT_EQ(f.streaks->Count(), c.streaks) << c.vy << ", " << c.vz;
+    }
+}
+
+TEST(Scenery, StreaksFlyPastTheCameraForOneSecond) {
+    SceneryScene f;
+    f.ballBody->velocity = {0.0f, -120.0f, 0.0f};
+    f.environment->UpdateParticles();
+    ASSERT_EQ(f.streaks->Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        Kiv::Node* streak = f.streaks->Element(i);
+        EXPECT_EQ(Kiv::Node_Misc::GetParent(streak), f.camera);
+        EXPECT_FLOAT_EQ(Kiv::Node_Color::GetFade(streak), 0.0f);
+        const Engine::Rgba colour = streak->components.spriteRenderer->color;
+        EXPECT_EQ(colour.b, 1.0f);  // white without a boost
+    }
+    f.Run(45);
+    EXPECT_NEAR(Kiv::Node_Color::GetFade(f.streaks->Element(0)), 0.8f, 1e-3f);
+    f.Run(20);
+    EXPECT_EQ(f.streaks->Count(), 0);
+}
+
+TEST(Scenery, BoostTurnsSomeStreaksYellow) {
+    SceneryScene f;
+    f.environment->ballBoost = [] { return true; };
+    f.ballBody->velocity = {0.0f, -500.0f, 0.0f};
+    int yellow = 0, white = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        f.environment->UpdateParticles();
+        f.Run(1);
+    }
+    for (int i = 0; i < f.streaks->Count(); ++i) {
+        const float blue = f.streaks->Element(i)->components.spriteRenderer->color.b;
+        (blue == 0.0f ? yellow : white) += 1;
+    }
+    EXPECT_GT(yellow, 0);
+    EXPECT_GT(white, yellow);
+}
+
+TEST(Scenery, SnowPlaysAndStopsOnce) {
+    Environment environment;
+    environment.StopSnow();  // no emitter configured: nothing happens
+    environment.PlaySnow();
+    EXPECT_FALSE(environment.hasSnowPlay);
+
+    std::vector<bool> calls;
+    environment.snowParticle = [&calls](bool play) { calls.push_back(play); };
+    environment.PlaySnow();
+    environment.PlaySnow();
+    environment.StopSnow();
+    environment.StopSnow();
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(environment.hasSnowPlay);
+}
