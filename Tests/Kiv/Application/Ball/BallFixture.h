@@ -52,6 +52,7 @@ public:
     using Emitter = Kiv::Application::Entities::CharacterEmitter;
 
     BallFixture() {
+        physics.SetGravity(Engine::Vec3(0.0f, -30.0f, 0.0f));  // the game scene's gravity
         Engine::GameObject* object = ball->gameObject;
         object->tag = "CHARACTER";
         object->Add<Engine::SphereVolume>()->radius = 0.5f;
