@@ -3,11 +3,13 @@
 #include <random>
 
 #include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
+#include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Render/Effects.h"
 #include "Engine/Platform/PreferencePath.h"
 #include "Engine/Platform/ResourceRoot.h"
 #include "Engine/Platform/SystemLanguage.h"
+#include "Kiv/AssetLibrary.h"
 #include "Kiv/Audio/Music.h"
 #include "Kiv/Audio/Sound.h"
 #include "Kiv/Json.h"
@@ -43,6 +45,7 @@ Game::Game(const Options& options, Platform runPlatform)
     : store(std::make_unique<Engine::SqlitePreferenceStore>(options.prefs.empty() ? Engine::DefaultPreferencePath()
                                                                                  : options.prefs)),
       resources(Engine::DefaultResourceRoot()),
+      assets(resources),
       platform(std::move(runPlatform)),
       urlOpener(urlRecorder, platform.urlOpener.get()) {
     Engine::Random::Shared().Seed(SeedFor(options));
@@ -53,6 +56,7 @@ Game::Game(const Options& options, Platform runPlatform)
     Kiv::Json::Use(&resources);
     Kiv::Platform::Application::Use(&clock, &device);
     Kiv::TweenLibrary::Use(&tweens);
+    Kiv::AssetLibrary::Use(&assets);
     Kiv::Platform::Vibration::Use(platform.vibrator.get());
     Kiv::Audio::Sound.Forget();
     Kiv::Audio::Music.Forget();
@@ -65,7 +69,10 @@ Game::Game(const Options& options, Platform runPlatform)
     });
     AdsManager::Setup(AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}});
 
-    controller = Scene::BuildGameScene(scene, Kiv::Json::Get<Scene::SceneValues>("scene"), buttons);
+    const auto values = Kiv::Json::Get<Scene::SceneValues>("scene");
+    physics = std::make_unique<Engine::BulletPhysicsWorld>(scene);
+    physics->SetGravity(Engine::Vec3(0.0f, values.gravity, 0.0f));
+    controller = Scene::BuildGameScene(scene, values, buttons, assets);
     adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
     input = std::make_unique<Engine::InputSystem>(scene);
@@ -83,6 +90,7 @@ Game::Game(const Options& options, Platform runPlatform)
         input->Handle(events, platform.window->PixelSize(), unscaled);
         SyncDevice();
     };
+    stages.physics = physics.get();
     stages.tweens = &tweens;
     stages.frozen = [this] { return ads.PausesApp(); };
     stages.present = [this](float unscaled) {
@@ -107,6 +115,7 @@ Game::~Game() {
     Kiv::Audio::Music.UseScene(nullptr);
     Kiv::Platform::Vibration::Use(nullptr);
     Kiv::TweenLibrary::Use(nullptr);
+    Kiv::AssetLibrary::Use(nullptr);
     Kiv::Platform::Application::Use(nullptr, nullptr);
     Kiv::Json::Use(nullptr);
     Kiv::Times::Use(nullptr);

@@ -14,6 +14,8 @@
 #include "Engine/Platform/PreferenceStore.h"
 #include "Engine/Platform/Resources.h"
 #include "Engine/Platform/Vibrator.h"
+#include "Engine/Physics/PhysicsWorld.h"
+#include "Engine/Render/AssetRegistry.h"
 #include "Engine/Scene/FrameLoop.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TweenEngine.h"
@@ -81,6 +83,7 @@ private:
     Engine::Device device;
     std::unique_ptr<Engine::PreferenceStore> store;
     Engine::Resources resources;
+    Engine::AssetRegistry assets;
     Engine::TweenEngine tweens;
     Platform platform;
     Engine::NullUrlOpener urlRecorder;
@@ -88,6 +91,7 @@ private:
     // The network outlives the scene: the adverts the manager holds are released first.
     Engine::AdNetwork ads;
     Engine::Scene scene;
+    std::unique_ptr<Engine::PhysicsWorld> physics;
     Scene::ButtonDirectory buttons;
     std::unique_ptr<Scene::AdOverlay> adOverlay;
     std::unique_ptr<Engine::InputSystem> input;

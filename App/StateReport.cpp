@@ -8,6 +8,7 @@
 #include "Kiv/Application/ControllerNotifications.h"
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Counter.h"
+#include "Kiv/Application/Entities/Character.h"
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Application/Popups/CurrencyMission.h"
@@ -95,6 +96,27 @@ Json MissionReport(ControllerMissions& missions) {
                 {"complete", missions.GetCompleteMissions()}};
 }
 
+const char* EffTypeName(Entities::EffType type) {
+    static const char* const names[] = {"NONE", "LIGHT", "FIRE", "TELEPORT", "SHUI", "SNOW", "HUA"};
+    const auto value = static_cast<std::size_t>(type);
+    return value < std::size(names) ? names[value] : "NONE";
+}
+
+Json BallReport(Entities::Character& ball) {
+    const Engine::Vec3 p = ball.gameObject->WorldPosition();
+    const Engine::PhysicsBody* body = ball.components.rigidBody;
+    const Engine::Vec3 v = body != nullptr ? body->velocity : Engine::Vec3(0.0f);
+    return Json{{"alive", ball.states.create},
+                {"position", {p.x, p.y, p.z}},
+                {"velocity", {v.x, v.y, v.z}},
+                {"speed", ball.speed},
+                {"ground", ball.ground},
+                {"boost", ball.boost},
+                {"hasEnd", ball.hasEnd},
+                {"flyTime", ball.flyTime},
+                {"effType", EffTypeName(ball.effType)}};
+}
+
 // Names and nodes of every screen or popup, in the controller's field order.
 template <typename F>
 void ForEachPanel(const Controller& c, F&& visit) {
@@ -152,9 +174,12 @@ Json StateReport(Game& game) {
                 {"isSlopeMode", c.isSlopeMode},
                 {"counter", CounterReport(*c.counter)},
                 {"mission", MissionReport(*c.controllers.mission)},
+                {"ball", BallReport(*c.character)},
                 {"store",
                  {{"ball", store.GetCurrentIndex(Misc::Item::Type::BALL)},
-                  {"plate", store.GetCurrentIndex(Misc::Item::Type::PLATE)}}},
+                  {"plate", store.GetCurrentIndex(Misc::Item::Type::PLATE)},
+                  {"shownBall", c.environment->index.ball},
+                  {"shownPlate", c.environment->index.plate}}},
                 {"screens", screens},
                 {"popups", popups},
                 {"notification", banner != nullptr ? Json(banner) : Json(nullptr)},

@@ -1,6 +1,8 @@
 #include "Kiv/Node_Misc.h"
 
+#include "Engine/Render/AssetRegistry.h"
 #include "Engine/Scene/GameObject.h"
+#include "Kiv/AssetLibrary.h"
 #include "Kiv/Node.h"
 
 namespace Kiv::Node_Misc {
@@ -35,6 +37,16 @@ void ChangeSprite(Base* node, const Engine::Sprite* sprite) { SetSprite(node, sp
 
 void SetTexture(Base* node, const Engine::Texture* texture) {
     if (auto* mesh = node->components.meshRenderer) mesh->material.mainTexture = texture;
+}
+
+void SetSprite(Base* node, const std::string& path) {
+    Engine::AssetRegistry* assets = AssetLibrary::Get();
+    SetSprite(node, assets != nullptr ? assets->GetSprite(path) : nullptr);
+}
+
+void SetTexture(Base* node, const std::string& path) {
+    Engine::AssetRegistry* assets = AssetLibrary::Get();
+    SetTexture(node, assets != nullptr ? assets->GetTexture(path) : nullptr);
 }
 
 }  // namespace Kiv::Node_Misc

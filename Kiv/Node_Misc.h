@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Sprite.h"
@@ -26,5 +27,9 @@ void SetSprite(Base* node, const Engine::Sprite* sprite);
 void ChangeSprite(Base* node, const Engine::Sprite* sprite);
 /// The main texture of the mesh renderer's material.
 void SetTexture(Base* node, const Engine::Texture* texture);
+/// The sprite / texture resource at `path` ("Balls/3", "Plates/2026"); a path that names no
+/// resource sets an empty one.
+void SetSprite(Base* node, const std::string& path);
+void SetTexture(Base* node, const std::string& path);
 
 }  // namespace Kiv::Node_Misc

@@ -1,5 +1,10 @@
 #include "Scene/GameScene.h"
 
+#include "Kiv/Application/Elements.h"
+
+#include "Scene/BallTemplate.h"
+#include "Scene/WorldTemplates.h"
+
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/RectTransform.h"
 #include "Engine/Render/UIText.h"
@@ -9,10 +14,8 @@
 #include "Kiv/Application/ControllerNotifications.h"
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Counter.h"
-#include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Entities/Character.h"
 #include "Kiv/Application/Environment.h"
-#include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Popups/CurrencyMission.h"
 #include "Kiv/Application/Popups/CurrencyPresent.h"
 #include "Kiv/Application/Popups/CurrencyPromotion.h"
@@ -42,8 +45,8 @@ using namespace Kiv::Application;
 
 class Builder {
 public:
-    Builder(Engine::Scene& scene, const SceneValues& values, ButtonDirectory& buttons)
-        : scene(scene), values(values), buttons(buttons) {}
+    Builder(Engine::Scene& scene, const SceneValues& values, ButtonDirectory& buttons, Engine::AssetRegistry& assets)
+        : scene(scene), values(values), buttons(buttons), assets(assets) {}
 
     Controller* Build() {
         Engine::GameObject* root = scene.CreateObject("Controller");
@@ -57,6 +60,10 @@ public:
         BuildWorld(root);
         BuildUi(root);
         BuildControllers(root);
+        BuildWorldPools(scene, controller, root, scene.Find("Canvas"));
+        Environment* environment = controller->environment;
+        environment->streaks = controller->elements->characterDecoration2;
+        environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };
         scene.InitializePending();
         return controller;
     }
@@ -94,9 +101,7 @@ private:
         controller->cameras.ui = uiCamera->Add<Kiv::Entity>();
         controller->cameras.ui->autocreate = true;
 
-        controller->character = Entity<Entities::Character>("Character", environment->parent->gameObject);
-        controller->generator = Live<Generator>("Generator", root);
-        controller->elements = Live<Elements>("Elements", root);
+        controller->character = BuildBall(scene, controller, environment->parent->gameObject, assets);
     }
 
     void BuildControllers(Engine::GameObject* root) {
@@ -189,6 +194,7 @@ private:
     Engine::Scene& scene;
     const SceneValues& values;
     ButtonDirectory& buttons;
+    Engine::AssetRegistry& assets;
     Controller* controller = nullptr;
     Popups::Notification* banners[3] = {};
     Kiv::Entities::Text* currencyText = nullptr;
@@ -197,8 +203,9 @@ private:
 
 }  // namespace
 
-Controller* BuildGameScene(Engine::Scene& scene, const SceneValues& values, ButtonDirectory& buttons) {
-    return Builder(scene, values, buttons).Build();
+Controller* BuildGameScene(Engine::Scene& scene, const SceneValues& values, ButtonDirectory& buttons,
+                           Engine::AssetRegistry& assets) {
+    return Builder(scene, values, buttons, assets).Build();
 }
 
 }  // namespace Scene

@@ -110,6 +110,7 @@ void Character::UpdateTexture() {
     // Scenes without the director (steering and counter rigs) show skin 0 with no effect.
     const int32_t skin = controller->environment != nullptr ? controller->environment->index.ball : 0;
     texture = "Balls/" + std::to_string(skin);
+    Node_Misc::SetTexture(this, texture);
     StopEffects();
     effType = EffTypeOf(skin);
     switch (effType) {

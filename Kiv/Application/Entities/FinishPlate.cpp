@@ -11,7 +11,10 @@ void FinishPlate::EnableColliders(int32_t plates) { SpanColliders(collider1, col
 
 void FinishPlate::DisableColliders() { Entities::DisableColliders(collider1, collider2); }
 
-void FinishPlate::UpdateTexture() { texture = PlateTexturePath(controller->environment->index.plate); }
+void FinishPlate::UpdateTexture() {
+    texture = PlateTexturePath(controller->environment->index.plate);
+    Node_Misc::SetTexture(this, texture);
+}
 
 void FinishPlate::OnCreate() {
     Node_Misc::SetParent(this, controller->environment->parent, false);

@@ -43,6 +43,7 @@ void Plate::UpdateTexture() {
         texture = PlateTexturePath(kSlopeTexture);
     else
         texture = PlateTexturePath(controller->environment->index.plate);
+    Node_Misc::SetTexture(this, texture);
 }
 
 void Plate::OnCreate() {

@@ -38,6 +38,15 @@ struct SceneryScene : Tests::GameFixture {
         controller->cameras.main = camera;
         controller->control = control;
         controller->elements = elements;
+        // The world pools stay empty here; a reset only needs them wired.
+        Kiv::Pool* empty = Add<Kiv::Pool>("empty");
+        for (Kiv::Pool** pool : {&elements->decoration1, &elements->decoration2, &elements->decoration3,
+                                 &elements->decoration4, &elements->decoration5, &elements->decoration6,
+                                 &elements->decoration7, &elements->plate, &elements->boost, &elements->coin,
+                                 &elements->characterDecoration1, &elements->characterDecoration2,
+                                 &elements->characterDecoration3, &elements->currency, &elements->wheelParticle,
+                                 &elements->finishPlate, &elements->chrGift, &elements->jumpDisk})
+            *pool = empty;
         controller->environment = environment;
         environment->streaks = streaks;
         Start();

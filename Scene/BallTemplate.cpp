@@ -1,0 +1,86 @@
+#include "Scene/BallTemplate.h"
+
+#include "Engine/Audio/SoundSource.h"
+#include "Engine/Physics/PhysicsBody.h"
+#include "Engine/Physics/Volume.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/TrailLine.h"
+#include "Kiv/Application/Entities/CharacterEmitter.h"
+#include "Kiv/Application/Entities/KivChainLightning.h"
+
+namespace Scene {
+
+namespace {
+
+using Kiv::Application::Entities::Character;
+using Kiv::Application::Entities::CharacterEmitter;
+
+Engine::SoundSource* Sound(Engine::Scene& scene, Engine::GameObject* parent, Engine::AssetRegistry& assets,
+                           const char* clip) {
+    auto* source = scene.CreateObject(clip, parent)->Add<Engine::SoundSource>();
+    source->clip = assets.GetClip(std::string("Sounds/") + clip);
+    return source;
+}
+
+CharacterEmitter* Emitter(Engine::Scene& scene, Engine::GameObject* parent, const char* name) {
+    return scene.CreateObject(name, parent)->Add<CharacterEmitter>();
+}
+
+Engine::TrailLine* Trail(Engine::Scene& scene, Engine::GameObject* parent, const char* name, Engine::Vec3 offset) {
+    Engine::GameObject* object = scene.CreateObject(name, parent);
+    object->localPosition = offset;
+    auto* trail = object->Add<Engine::TrailLine>();
+    trail->time = 0.25f;
+    trail->startWidth = 0.6f;
+    trail->material.unlit = true;
+    return trail;
+}
+
+}  // namespace
+
+Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* controller, Engine::GameObject* parent,
+                     Engine::AssetRegistry& assets) {
+    Engine::GameObject* object = scene.CreateObject("Character", parent);
+    object->tag = "CHARACTER";
+    object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE)->size = Engine::Vec3(1.6f);
+    object->Add<Engine::SphereVolume>()->radius = 0.8f;
+    auto* body = object->Add<Engine::PhysicsBody>();
+    body->freezeRotation = true;
+    body->continuous = true;
+    body->material.friction = 0.0f;
+    body->material.bounciness = 0.0f;
+    auto* ball = object->Add<Character>();
+    ball->controller = controller;
+
+    // What follows the ball without turning with it: effects, sounds, the landing ring.
+    Engine::GameObject* content = scene.CreateObject("BallContent", parent);
+    ball->content = content->Add<Kiv::Entity>();
+    ball->content->autocreate = true;
+    Engine::GameObject* ring = scene.CreateObject("LandingRing", content);
+    auto* ringMesh = ring->Add<Engine::MeshRenderer>(Engine::MeshKind::RING);
+    ringMesh->size = {3.0f, 0.1f, 3.0f};
+    ringMesh->material.unlit = true;
+    ball->decoration = ring->Add<Kiv::Entity>();
+
+    ball->fireParticles = Emitter(scene, content, "Fire");
+    ball->linghtParticles = Emitter(scene, content, "Light");
+    ball->teleParticles = Emitter(scene, content, "Teleport");
+    ball->shuiParticles = Emitter(scene, content, "Water");
+    ball->snowParticles = Emitter(scene, content, "Snow");
+    ball->huaParticles = Emitter(scene, content, "Flowers");
+    ball->teleFollowParticles = Emitter(scene, content, "TeleportFollow");
+    ball->teleHitParticles = Emitter(scene, content, "TeleportHit");
+    ball->trail1 = Trail(scene, object, "Trail1", {-0.5f, 0.0f, 0.0f});
+    ball->trail2 = Trail(scene, object, "Trail2", {0.5f, 0.0f, 0.0f});
+    KivChainLightning** lights[] = {&ball->uvLight1, &ball->uvLight2, &ball->uvLight3};
+    for (KivChainLightning** light : lights) {
+        *light = scene.CreateObject("Lightning", content)->Add<KivChainLightning>();
+        (*light)->start = object;
+    }
+    ball->audioSources.boost = Sound(scene, content, assets, "boost");
+    ball->audioSources.plate = Sound(scene, content, assets, "plate");
+    ball->audioSources.trampoline = Sound(scene, content, assets, "trampoline");
+    return ball;
+}
+
+}  // namespace Scene

@@ -1,0 +1,229 @@
+#include "Scene/WorldTemplates.h"
+
+#include <cmath>
+
+#include "Engine/Physics/Volume.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RectTransform.h"
+#include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Entities/Boost.h"
+#include "Kiv/Application/Entities/CharacterDecoration1.h"
+#include "Kiv/Application/Entities/CharacterDecoration2.h"
+#include "Kiv/Application/Entities/CharacterDecoration3.h"
+#include "Kiv/Application/Entities/Coin.h"
+#include "Kiv/Application/Entities/Decoration.h"
+#include "Kiv/Application/Entities/FinishPlate.h"
+#include "Kiv/Application/Entities/JumpDisk.h"
+#include "Kiv/Application/Entities/Plate.h"
+#include "Kiv/Application/Entities/Trampoline.h"
+#include "Kiv/Application/Generator.h"
+#include "Kiv/Application/Generators/Plate.h"
+
+namespace Scene {
+
+namespace {
+
+using namespace Kiv::Application;
+using Engine::GameObject;
+using Engine::MeshKind;
+using Engine::Rgba;
+using Engine::Vec3;
+
+// A plate is one step of the staircase: 12 forward and 10 down, so its local +z runs along
+// that slope, 15.62 long.
+const float kPlateTilt = std::atan2(10.0f, 12.0f) * 57.29578f;
+
+template <typename T>
+T* Element(GameObject* object, Controller* controller) {
+    T* element = object->Add<T>();
+    element->controller = controller;
+    return element;
+}
+
+Engine::MeshRenderer* Mesh(GameObject* object, MeshKind kind, Vec3 center, Vec3 size, Rgba colour) {
+    auto* mesh = object->Add<Engine::MeshRenderer>(kind);
+    mesh->center = center;
+    mesh->size = size;
+    mesh->material.color = colour;
+    return mesh;
+}
+
+Engine::BoxVolume* Box(GameObject* object, Vec3 center, Vec3 size, bool trigger, bool enabled = true) {
+    auto* volume = object->Add<Engine::BoxVolume>();
+    volume->center = center;
+    volume->size = size;
+    volume->isTrigger = trigger;
+    volume->enabled = enabled;
+    return volume;
+}
+
+// The visible part of an element, a child node the element scales or lifts.
+Kiv::Node* Part(Engine::Scene& scene, GameObject* parent, MeshKind kind, Vec3 center, Vec3 size, Rgba colour) {
+    GameObject* object = scene.CreateObject("Element", parent);
+    Mesh(object, kind, center, size, colour);
+    auto* node = object->Add<Kiv::Entity>();
+    node->autocreate = true;
+    return node;
+}
+
+// The templates capture the controller by value: they run long after the builder is gone.
+class Templates {
+public:
+    Templates(Engine::Scene& scene, Controller* controller) : scene(scene), controller(controller) {}
+
+    Kiv::Pool* Pool(const char* name, GameObject* parent, Engine::Prefab prefab) {
+        auto* pool = scene.CreateObject(name, parent)->Add<Kiv::Pool>();
+        pool->reference = std::move(prefab);
+        return pool;
+    }
+
+    Engine::Prefab Plate() {
+        return [controller = controller](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject("Plate", parent);
+            object->tag = "PLATE";
+            object->localRotation = {kPlateTilt, 0.0f, 0.0f};
+            Mesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f}, Rgba{1, 1, 1, 1});
+            auto* plate = Element<Entities::Plate>(object, controller);
+            // The solid volume carries the ball; the trigger just above it tells the landing.
+            plate->collider1 = Box(object, {0.0f, -0.8f, 7.815f}, {6.0f, 2.0f, 15.63f}, false, false);
+            plate->collider2 = Box(object, {0.0f, 0.0f, 7.815f}, {6.0f, 2.0f, 15.63f}, true, false);
+
+            GameObject* ramp = s.CreateObject("Trampoline", object);
+            ramp->tag = "TRAMPOLINE";
+            Box(ramp, {0.0f, 0.6f, -1.5f}, {6.0f, 1.2f, 3.0f}, true);
+            plate->trampoline = Element<Entities::Trampoline>(ramp, controller);
+            plate->trampoline->element =
+                Part(s, ramp, MeshKind::WEDGE, {0.0f, 0.45f, -1.5f}, {6.0f, 0.9f, 3.0f}, Rgba{1, 1, 1, 1});
+
+            GameObject* pad = s.CreateObject("Boost", object);
+            pad->tag = "BOOST";
+            pad->localPosition = {0.0f, 0.25f, 7.0f};
+            Mesh(pad, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {3.0f, 0.1f, 4.0f}, Rgba{1.0f, 0.85f, 0.1f, 1.0f})->material.unlit =
+                true;
+            Box(pad, {0.0f, 0.5f, 0.0f}, {3.0f, 1.5f, 4.0f}, true);
+            plate->boost = Element<Entities::Boost>(pad, controller);
+            return object;
+        };
+    }
+
+    Engine::Prefab FinishPlate() {
+        return [controller = controller](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject("FinishPlate", parent);
+            object->tag = "FINISH";
+            object->localRotation = {kPlateTilt, 0.0f, 0.0f};
+            Mesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f}, Rgba{1, 1, 1, 1});
+            auto* plate = Element<Entities::FinishPlate>(object, controller);
+            plate->collider1 = Box(object, {0.0f, -0.8f, 7.815f}, {6.0f, 2.0f, 15.63f}, false);
+            plate->collider2 = Box(object, {0.0f, 0.0f, 7.815f}, {6.0f, 2.0f, 15.63f}, true);
+            return object;
+        };
+    }
+
+    Engine::Prefab JumpDisk() {
+        return [controller = controller](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject("JumpDisk", parent);
+            object->tag = "JUMPDISK";
+            auto* disk = Element<Entities::JumpDisk>(object, controller);
+            disk->meshRender = Mesh(object, MeshKind::CYLINDER, {0.0f, -0.25f, 0.0f}, {1.0f, 0.5f, 1.0f}, Rgba{1, 1, 1, 1});
+            Box(object, {0.0f, -0.25f, 0.0f}, {1.0f, 0.5f, 1.0f}, false);
+            return object;
+        };
+    }
+
+    Engine::Prefab Pickup(bool gift) {
+        return [controller = controller, gift](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject(gift ? "Gift" : "Gem", parent);
+            object->tag = "COIN";
+            if (gift)
+                Mesh(object, MeshKind::BOX, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.85f, 0.15f, 0.2f, 1.0f});
+            else
+                Mesh(object, MeshKind::GEM, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.2f, 0.9f, 1.0f, 1.0f});
+            Box(object, {0.0f, 1.2f, 0.0f}, Vec3(2.0f), true);
+            Element<Entities::Coin>(object, controller);
+            return object;
+        };
+    }
+
+    // The seven track styles' side pieces, each its own shape.
+    Engine::Prefab Decoration(int style) {
+        return [controller = controller, style](Engine::Scene& s, GameObject* parent) {
+            static const MeshKind kinds[] = {MeshKind::BOX,  MeshKind::CYLINDER, MeshKind::SPHERE, MeshKind::GEM,
+                                             MeshKind::RING, MeshKind::WEDGE,    MeshKind::CYLINDER};
+            static const Vec3 sizes[] = {{3, 14, 3}, {3, 10, 3}, {5, 5, 5}, {4, 8, 4}, {6, 6, 1}, {4, 6, 6}, {2, 16, 2}};
+            GameObject* object = s.CreateObject("Decoration", parent);
+            auto* decoration = Element<Entities::Decoration>(object, controller);
+            const Vec3 size = sizes[style - 1];
+            decoration->element = Part(s, object, kinds[style - 1], {0.0f, size.y * 0.5f, 0.0f}, size, Rgba{1, 1, 1, 1});
+            return object;
+        };
+    }
+
+    template <typename T>
+    Engine::Prefab Simple(const char* name, MeshKind kind, Vec3 size, Rgba colour) {
+        return [controller = controller, name, kind, size, colour](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject(name, parent);
+            Mesh(object, kind, {0.0f, 0.0f, 0.0f}, size, colour)->material.unlit = true;
+            Element<T>(object, controller);
+            return object;
+        };
+    }
+
+    Engine::Prefab Splash() {
+        return [controller = controller](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject("Splash", parent);
+            auto* piece = Element<Entities::CharacterDecoration3>(object, controller);
+            piece->element = Part(s, object, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {0.3f, 0.3f, 1.2f}, Rgba{1, 1, 1, 1});
+            return object;
+        };
+    }
+
+    Engine::Prefab UiIcon(const char* name) {
+        return [name](Engine::Scene& s, GameObject* parent) {
+            GameObject* object = s.CreateObject(name, parent);
+            object->Add<Engine::RectTransform>()->sizeDelta = {80.0f, 80.0f};
+            object->Add<Engine::Image>();
+            object->Add<Kiv::Entity>();
+            return object;
+        };
+    }
+
+private:
+    Engine::Scene& scene;
+    Controller* controller;
+};
+
+}  // namespace
+
+void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* root, GameObject* canvas) {
+    Templates t(scene, controller);
+    GameObject* world = scene.CreateObject("WorldPools", root);
+    auto* e = world->Add<Elements>();
+    Kiv::Pool** decorations[] = {&e->decoration1, &e->decoration2, &e->decoration3, &e->decoration4,
+                                 &e->decoration5, &e->decoration6, &e->decoration7};
+    for (int style = 1; style <= 7; ++style) *decorations[style - 1] = t.Pool("decorations", world, t.Decoration(style));
+    e->plate = t.Pool("plates", world, t.Plate());
+    e->boost = t.Pool("boosts", world, t.Simple<Entities::Boost>("Boost", MeshKind::BOX, {3, 0.1f, 4}, Rgba{1, 0.85f, 0.1f, 1}));
+    e->coin = t.Pool("gems", world, t.Pickup(false));
+    e->characterDecoration1 = t.Pool("sparks", world,
+                                     t.Simple<Entities::CharacterDecoration1>("Spark", MeshKind::SPHERE, Vec3(0.4f), Rgba{1, 1, 1, 1}));
+    e->characterDecoration2 = t.Pool("streaks", world,
+                                     t.Simple<Entities::CharacterDecoration2>("Streak", MeshKind::QUAD, {0.05f, 1, 1}, Rgba{1, 1, 1, 0}));
+    e->characterDecoration3 = t.Pool("splashes", world, t.Splash());
+    e->currency = t.Pool("currency", canvas, t.UiIcon("GemIcon"));
+    e->wheelParticle = t.Pool("wheelParticles", canvas, t.UiIcon("WheelParticle"));
+    e->finishPlate = t.Pool("finishPlates", world, t.FinishPlate());
+    e->chrGift = t.Pool("gifts", world, t.Pickup(true));
+    e->jumpDisk = t.Pool("jumpDisks", world, t.JumpDisk());
+    controller->elements = e;
+
+    auto* generator = scene.CreateObject("Generator", root)->Add<Generator>();
+    generator->controller = controller;
+    generator->autocreate = true;
+    auto* plates = scene.CreateObject("PlateComponent", generator->gameObject)->Add<Generators::Plate>();
+    plates->controller = controller;
+    generator->components.plate = plates;
+    controller->generator = generator;
+}
+
+}  // namespace Scene
