@@ -93,7 +93,9 @@ private:
         Kiv::Entity* rig = Live<Kiv::Entity>("CameraRig", root);
         controller->cameras.parent = rig;
         Engine::GameObject* mainCamera = scene.CreateObject("MainCamera", rig->gameObject);
-        mainCamera->Add<Engine::Camera>();
+        // Looking down the staircase from above and behind the ball.
+        mainCamera->localRotation = {values.cameraTilt, 0.0f, 0.0f};
+        mainCamera->Add<Engine::Camera>()->farClip = 600.0f;
         controller->cameras.main = mainCamera->Add<Kiv::Entity>();
         controller->cameras.main->autocreate = true;
         Engine::GameObject* uiCamera = scene.CreateObject("UICamera", root);

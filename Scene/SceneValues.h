@@ -18,8 +18,10 @@ KIV_JSON_RECORD(ControlValues, scale, factor, cameraPositionRange, cameraPositio
 struct SceneValues {
     ControlValues control;
     /// World gravity (y), units per second squared.
-    float gravity = -30.0f;
+    float gravity = -100.0f;
+    /// Downward tilt of the main camera, degrees.
+    float cameraTilt = 35.0f;
 };
-KIV_JSON_RECORD(SceneValues, control, gravity)
+KIV_JSON_RECORD(SceneValues, control, gravity, cameraTilt)
 
 }  // namespace Scene
