@@ -61,8 +61,6 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.drive = true;
         } else if (flag == "--demo") {
             o.demo = true;
-        } else if (flag == "--autoplay") {
-            o.autoplay = true;
         } else if (flag == "--fullscreen") {
             o.fullscreen = true;
         } else if (flag == "--no-vsync") {
@@ -110,7 +108,6 @@ const char* HelpText() {
     return "usage: stairfall [flags]\n"
            "  --headless            no window, no sound card; frames of exactly 1/60 s\n"
            "  --drive               read driver commands on standard input, answer JSON lines\n"
-           "  --autoplay            the bot steers the ball\n"
            "  --seed N              seed the random generator (repeatable runs)\n"
            "  --prefs PATH          preference store file (default: the per-user data folder)\n"
            "  --clock T             start the wall clock at T (YYYY-MM-DDTHH:MM:SS)\n"

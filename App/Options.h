@@ -15,7 +15,6 @@ struct Options {
     bool drive = false;
     /// The engine demo scene instead of the game.
     bool demo = false;
-    bool autoplay = false;
     bool fullscreen = false;
     bool vsync = true;
     /// Seed of the one random generator (the default draws one from the machine).

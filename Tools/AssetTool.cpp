@@ -12,7 +12,7 @@
 namespace {
 
 // Skin numbers by series: classics, patterns, flags, gradients, specials.
-constexpr int kSeries[][2] = {{1001, 1010}, {2001, 2024}, {3001, 3010}, {4001, 4010}, {5001, 5010}};
+constexpr int kSeries[][2] = {{1001, 1010}, {2001, 2024}, {3001, 3010}, {4001, 4010}, {5001, 5012}};
 
 bool Save(const std::filesystem::path& root, const std::string& name, const Tools::Picture& picture) {
     const std::filesystem::path path = root / (name + ".png");

@@ -15,10 +15,10 @@ App::ParsedOptions Parse(std::vector<const char*> args) {
 
 TEST(Options, ReadsEveryFlag) {
     const auto parsed = Parse({"--headless", "--drive", "--seed", "42", "--prefs", "/tmp/p.db", "--clock",
-                               "2026-12-23T09:30:00", "--lang", "de", "--frames", "10", "--autoplay"});
+                               "2026-12-23T09:30:00", "--lang", "de", "--frames", "10"});
     ASSERT_EQ(parsed.error, "");
     const App::Options& o = parsed.options;
-    EXPECT_TRUE(o.headless && o.drive && o.autoplay);
+    EXPECT_TRUE(o.headless && o.drive);
     EXPECT_EQ(o.seed, 42u);
     EXPECT_EQ(o.prefs, "/tmp/p.db");
     EXPECT_EQ(o.clock, 1798018200);
