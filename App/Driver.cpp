@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "App/AutoplayBot.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "Engine/Ads/AdNames.h"
@@ -56,7 +57,11 @@ Words Split(const std::string& line) {
 struct Driver::Session {
     explicit Session(const Options& startOptions) : options(startOptions) { Start(); }
 
-    void Start() { game = std::make_unique<Game>(options); }
+    void Start() {
+        bot.reset();
+        game = std::make_unique<Game>(options);
+        if (options.autoplay) bot = std::make_unique<AutoplayBot>(*game);
+    }
 
     Json Execute(const Words& words) {
         if (words.empty()) return Finish(Answer::Fail("empty command"));
@@ -72,8 +77,13 @@ struct Driver::Session {
         return reply;
     }
 
+    void Step() {
+        if (bot) bot->Steer();
+        game->Frame(kFrame);
+    }
+
     void Frames(int64_t count) {
-        for (int64_t i = 0; i < count; ++i) game->Frame(kFrame);
+        for (int64_t i = 0; i < count; ++i) Step();
     }
 
     Answer RunFrames(const Words& w) {
@@ -90,7 +100,7 @@ struct Driver::Session {
         int64_t limit = kDefaultUntilFrames;
         if (w.size() == 3 && (!ParseNumber(w[2], limit) || limit < 0)) return Answer::Fail("usage: until STATE [N]");
         Kiv::Application::Controller& c = game->GetController();
-        for (int64_t i = 0; i < limit && c.state != *target; ++i) game->Frame(kFrame);
+        for (int64_t i = 0; i < limit && c.state != *target; ++i) Step();
         Answer answer;
         answer.ok = c.state == *target;
         answer.fields["state"] = Kiv::Application::StateName(c.state);
@@ -241,6 +251,16 @@ struct Driver::Session {
         return answer;
     }
 
+    Answer Autoplay(const Words& w) {
+        if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return Answer::Fail("usage: autoplay on|off");
+        if (w[1] == "on" && !bot) bot = std::make_unique<AutoplayBot>(*game);
+        if (w[1] == "off" && bot) {
+            bot->Release();
+            bot.reset();
+        }
+        return {};
+    }
+
     Answer Quit(const Words&) {
         quit = true;
         return {};
@@ -252,11 +272,12 @@ struct Driver::Session {
         {"buttons", &Session::Buttons},  {"pointer", &Session::Pointer}, {"change", &Session::Change},
         {"state", &Session::State},      {"prefs", &Session::Prefs},   {"clock", &Session::Clock},
         {"ads", &Session::Ads},          {"app", &Session::App},       {"lang", &Session::Lang},
-        {"world", &Session::World},      {"quit", &Session::Quit},
+        {"world", &Session::World},      {"autoplay", &Session::Autoplay}, {"quit", &Session::Quit},
     };
 
     Options options;
     std::unique_ptr<Game> game;
+    std::unique_ptr<AutoplayBot> bot;
     bool quit = false;
 };
 

@@ -71,24 +71,24 @@ Game::Game(const Options& options, Platform runPlatform)
 
     const auto values = Kiv::Json::Get<Scene::SceneValues>("scene");
     physics = std::make_unique<Engine::BulletPhysicsWorld>(scene);
-    physics->SetGravity(Engine::Vec3(0.0f, values.gravity, 0.0f));
+    gravity = values.gravity;
+    physics->SetGravity(Engine::Vec3(0.0f, gravity, 0.0f));
     controller = Scene::BuildGameScene(scene, values, buttons, assets);
     adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
-    input = std::make_unique<Engine::InputSystem>(scene);
+    input = std::make_unique<Engine::InputSystem>(scene, &device);
     input->onBack = [this] {
         if (controller->state == Kiv::Application::State::GAME)
             controller->Pause();
         else
             controller->ChangeState(Kiv::Application::State::NONE, 0);
     };
-    SyncDevice();
+    device.screenSize = platform.window->PixelSize();
 
     Engine::FrameStages stages;
     stages.events = [this](float unscaled) {
         platform.window->Pump(events);
         input->Handle(events, platform.window->PixelSize(), unscaled);
-        SyncDevice();
     };
     stages.physics = physics.get();
     stages.tweens = &tweens;
@@ -128,13 +128,6 @@ void Game::Inject(const Engine::InputEvent& event) {
     Engine::InputQueue single;
     single.Push(event);
     input->Handle(single, platform.window->PixelSize(), 0.0f);
-    SyncDevice();
-}
-
-void Game::SyncDevice() {
-    device.screenSize = platform.window->PixelSize();
-    device.pointerPosition = input->PointerPixels();
-    device.pointerDown = input->PointerHeld();
 }
 
 void Game::Shutdown() { store->Save(); }

@@ -60,11 +60,10 @@ public:
     /// The last link opened (recorded in every run).
     const std::string& LastUrl() const { return urlRecorder.LastUrl(); }
     int64_t FrameCount() const { return clock.FrameCount(); }
+    /// The world's gravity along y (units per second squared).
+    float Gravity() const { return gravity; }
 
 private:
-    /// The pointer and screen the game reads, from the input system after each event batch.
-    void SyncDevice();
-
     // A link is recorded, then opened by the real opener when there is one.
     class RecordingOpener : public Engine::UrlOpener {
     public:
@@ -100,6 +99,7 @@ private:
     bool screenshotsWritten = true;
     std::unique_ptr<Engine::FrameLoop> loop;
     Kiv::Application::Controller* controller = nullptr;
+    float gravity = 0.0f;
 };
 
 }  // namespace App

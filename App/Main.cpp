@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "App/AutoplayBot.h"
 #include "App/DemoRunner.h"
 #include "App/Driver.h"
 #include "App/Game.h"
@@ -21,6 +22,8 @@ int Run(const App::Options& options) {
     std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
     if (platform == nullptr) return 1;
     App::Game game(options, std::move(*platform));
+    std::unique_ptr<App::AutoplayBot> bot;
+    if (options.autoplay) bot = std::make_unique<App::AutoplayBot>(game);
     const int frames = options.frames > 0 ? options.frames : (options.headless ? kHeadlessDefaultFrames : 0);
     using Steady = std::chrono::steady_clock;
     Steady::time_point last = Steady::now();
@@ -30,6 +33,7 @@ int Run(const App::Options& options) {
             options.headless ? kFrame : std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         if (frame + 1 == frames && !options.screenshot.empty()) game.RequestScreenshot(options.screenshot);
+        if (bot) bot->Steer();
         game.Frame(delta);
     }
     game.Shutdown();

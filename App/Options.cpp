@@ -61,6 +61,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.drive = true;
         } else if (flag == "--demo") {
             o.demo = true;
+        } else if (flag == "--autoplay") {
+            o.autoplay = true;
         } else if (flag == "--fullscreen") {
             o.fullscreen = true;
         } else if (flag == "--no-vsync") {
@@ -108,6 +110,7 @@ const char* HelpText() {
     return "usage: stairfall [flags]\n"
            "  --headless            no window, no sound card; frames of exactly 1/60 s\n"
            "  --drive               read driver commands on standard input, answer JSON lines\n"
+           "  --autoplay            the bot steers the ball through the pointer\n"
            "  --seed N              seed the random generator (repeatable runs)\n"
            "  --prefs PATH          preference store file (default: the per-user data folder)\n"
            "  --clock T             start the wall clock at T (YYYY-MM-DDTHH:MM:SS)\n"

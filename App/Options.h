@@ -15,6 +15,8 @@ struct Options {
     bool drive = false;
     /// The engine demo scene instead of the game.
     bool demo = false;
+    /// The bot steers the ball through the pointer.
+    bool autoplay = false;
     bool fullscreen = false;
     bool vsync = true;
     /// Seed of the one random generator (the default draws one from the machine).

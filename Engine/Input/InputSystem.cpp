@@ -4,25 +4,35 @@
 
 namespace Engine {
 
-InputSystem::InputSystem(Scene& owner) : scene(owner), router(owner) {}
+InputSystem::InputSystem(Scene& owner, Device* shown) : scene(owner), router(owner), device(shown) {}
+
+void InputSystem::SetPointer(const Vec2& pixels, bool isHeld) {
+    pointer = pixels;
+    held = isHeld;
+    // Receivers ask the device where the pointer is, so it changes before they hear of it.
+    if (device != nullptr) {
+        device->pointerPosition = pixels;
+        device->pointerDown = isHeld;
+    }
+}
 
 void InputSystem::Handle(const InputQueue& events, const Vec2& windowPixels, float delta) {
     router.SetCanvas(Canvas::ForPixels(windowPixels));
+    if (device != nullptr) device->screenSize = windowPixels;
     for (const InputEvent& event : events) HandleOne(event);
 
     const bool wantSteer = (leftHeld != rightHeld) && !paused;
     if (wantSteer && !steering && !held) {
         steering = true;
-        held = true;
-        pointer = Vec2(windowPixels.x * 0.5f, windowPixels.y * 0.5f);
+        SetPointer(Vec2(windowPixels.x * 0.5f, windowPixels.y * 0.5f), true);
         router.SurfaceDown(pointer);
     } else if (steering && !wantSteer) {
         steering = false;
-        held = false;
+        SetPointer(pointer, false);
         router.SurfaceUp(pointer);
     }
     if (steering) {
-        pointer.x += (rightHeld ? 1.0f : -1.0f) * steeringSpeed * windowPixels.x * delta;
+        SetPointer(Vec2(pointer.x + (rightHeld ? 1.0f : -1.0f) * steeringSpeed * windowPixels.x * delta, pointer.y), true);
         router.SurfaceMove(pointer);
     }
 }
@@ -32,19 +42,17 @@ void InputSystem::HandleOne(const InputEvent& event) {
     switch (event.type) {
         case Type::POINTER_DOWN:
             if (steering) return;  // the keyboard's finger holds the pointer until released
-            pointer = event.pixels;
-            held = true;
+            SetPointer(event.pixels, true);
             router.Down(event.pixels, event.touch);
             return;
         case Type::POINTER_MOVE:
             if (steering) return;
-            pointer = event.pixels;
+            SetPointer(event.pixels, held);
             router.Move(event.pixels, event.touch);
             return;
         case Type::POINTER_UP:
             if (steering || !held) return;
-            pointer = event.pixels;
-            held = false;
+            SetPointer(event.pixels, false);
             router.Up(event.pixels, event.touch);
             return;
         case Type::KEY_DOWN:
@@ -88,7 +96,7 @@ void InputSystem::SetPaused(bool pause) {
     if (pause) {
         leftHeld = rightHeld = false;
         if (held && !steering) {
-            held = false;
+            SetPointer(pointer, false);
             router.Up(pointer, true);
         }
     }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Input/InputEvent.h"
 #include "Engine/Input/PointerRouter.h"
+#include "Engine/Platform/Device.h"
 
 namespace Engine {
 
@@ -18,7 +19,9 @@ class Scene;
 /// - Escape runs `onBack`.
 class InputSystem {
 public:
-    explicit InputSystem(Scene& scene);
+    /// `device` (optional) always shows the pointer and the screen size, updated before any
+    /// receiver hears of a change.
+    explicit InputSystem(Scene& scene, Device* device = nullptr);
 
     /// Routes `events` for a window of `windowPixels`; `delta` (seconds) moves the keyboard drag.
     void Handle(const InputQueue& events, const Vec2& windowPixels, float delta);
@@ -37,11 +40,13 @@ public:
 
 private:
     void HandleOne(const InputEvent& event);
+    void SetPointer(const Vec2& pixels, bool isHeld);
     void HandleKey(Key key, bool down);
     void SetPaused(bool pause);
 
     Scene& scene;
     PointerRouter router;
+    Device* device;
     Vec2 pointer{0.0f};
     bool held = false;
     bool paused = false;

@@ -33,10 +33,11 @@ public:
         /// 15.62 long slope tilted down by 10 over 12, so the plates of a chain join end to end.
         Engine::Vec3 size{6.0f, 1.0f, 1.0f};
         /// x: half-width of the corridor the chains wander in; y, z: the extra drop and forward
-        /// gap after each chain. A 10 wide half corridor keeps the track within the camera's
-        /// view; the 8 and 28 gap is what a trampoline throw at plate speeds 55 to 80 clears
-        /// with room to land on the first plate of the next chain.
-        Engine::Vec3 space{10.0f, 8.0f, 28.0f};
+        /// gap after each chain. A ball leaving a chain's slope at 40 to 80 units a second under
+        /// the scene's gravity of -100 falls about 25 over a 20 gap, so a 40 drop puts the next
+        /// chain's start below its path and the ball meets that chain's slope (measured with
+        /// the autoplay bot: half the seeded level-1 runs are won; tuning continues).
+        Engine::Vec3 space{10.0f, 40.0f, 20.0f};
     };
     struct DecorationSettings {
         bool active = true;
