@@ -47,9 +47,14 @@ void PointerRouter::Send(GameObject* receiver, Entry entry) {
 }
 
 template <typename Entry>
-void PointerRouter::SendSurface(Entry entry) const {
-    for (Behaviour* behaviour : scene.Behaviours())
-        if (auto* surface = dynamic_cast<TouchReceiver*>(behaviour); surface && behaviour->IsLive()) entry(*surface);
+void PointerRouter::SendSurface(Entry entry) {
+    // Behaviours are only ever added, so the surfaces found so far stay; look at the new ones.
+    const auto& behaviours = scene.Behaviours();
+    for (; surfacesScanned < behaviours.size(); ++surfacesScanned)
+        if (auto* surface = dynamic_cast<TouchReceiver*>(behaviours[surfacesScanned]))
+            surfaces.push_back({behaviours[surfacesScanned], surface});
+    for (const Surface& s : surfaces)
+        if (s.behaviour->IsLive()) entry(*s.receiver);
 }
 
 PointerEvent PointerRouter::Event(const Vec2& pixels) const { return PointerEvent{pixels, canvas.FromPixels(pixels)}; }

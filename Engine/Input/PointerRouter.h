@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "Engine/Input/PointerReceiver.h"
 #include "Engine/Render/Canvas.h"
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Scene;
 
@@ -59,7 +62,7 @@ private:
     template <typename Entry>
     static void Send(GameObject* receiver, Entry entry);
     template <typename Entry>
-    void SendSurface(Entry entry) const;
+    void SendSurface(Entry entry);
 
     const Scene& scene;
     Canvas canvas;
@@ -67,6 +70,13 @@ private:
     GameObject* pressed = nullptr;
     GameObject* focused = nullptr;
     bool surfaceHeld = false;
+    // The touch surfaces among the scene's behaviours, found once each.
+    struct Surface {
+        Behaviour* behaviour;
+        TouchReceiver* receiver;
+    };
+    std::vector<Surface> surfaces;
+    std::size_t surfacesScanned = 0;
 };
 
 }  // namespace Engine

@@ -22,6 +22,8 @@ float WrapDegrees(float degrees) {
 }
 
 Mat4 RotationMatrix(const Vec3& eulerDegrees) {
+    // Most objects are not rotated; skip the trigonometry for them.
+    if (eulerDegrees == Vec3(0.0f)) return Mat4(1.0f);
     const float x = eulerDegrees.x * kDegToRad;
     const float y = eulerDegrees.y * kDegToRad;
     const float z = eulerDegrees.z * kDegToRad;
