@@ -3,6 +3,11 @@
 #include "Kiv/Application/Elements.h"
 
 #include "Scene/BallTemplate.h"
+#include "Scene/Screens/GameLayout.h"
+#include "Scene/Screens/HomeLayout.h"
+#include "Scene/Screens/PauseLayout.h"
+#include "Scene/Screens/ReadyLayout.h"
+#include "Scene/Screens/UiKit.h"
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
@@ -163,10 +168,14 @@ private:
         Engine::GameObject* canvas = scene.CreateObject("Canvas", root);
         canvas->Add<Engine::RectTransform>()->sizeDelta = {1080.0f, 1920.0f};
 
+        UiKit kit(scene, assets, buttons);
         auto& s = controller->screens;
         s.menu = Screen<Screens::Home>("menu", canvas);
+        BuildHomeLayout(kit, *s.menu);
         s.game = Screen<Screens::Game>("game", canvas);
+        BuildGameLayout(kit, *s.game);
         s.ready = Screen<Screens::GameReady>("ready", canvas);
+        BuildReadyLayout(kit, *s.ready);
         s.finish = Screen<Screens::GameOver>("finish", canvas);
         s.revive = Screen<Screens::GameRevive>("revive", canvas);
         s.store = Screen<Screens::Store>("store", canvas);
@@ -177,6 +186,7 @@ private:
         auto& p = controller->popups;
         p.process = Screen<Popups::Process>("process", canvas);
         p.pause = Screen<Popups::Pause>("pause", canvas);
+        BuildPauseLayout(kit, *p.pause);
         p.currency.mission = Screen<Popups::CurrencyMission>("currency.mission", canvas);
         p.currency.present = Screen<Popups::CurrencyPresent>("currency.present", canvas);
         p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
@@ -191,6 +201,7 @@ private:
         currencyText = Label("CurrencyText", s.game->gameObject, "^1");
         currencyText->autocreate = true;
         flyingBonus = Label("FlyingBonus", s.game->gameObject, "+^1");
+        PlaceCounterTexts(kit, currencyText, flyingBonus);
     }
 
     Engine::Scene& scene;

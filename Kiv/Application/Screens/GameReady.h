@@ -4,7 +4,17 @@
 
 namespace Kiv::Application::Screens {
 
-/// The ready screen: the first touch hides it and starts the game.
-class GameReady : public Screen {};
+/// The ready screen: a hint over the track; the first touch hides it and starts the game.
+/// Without a hint picture it shows and hides at once.
+class GameReady : public Screen {
+public:
+    /// The hint picture.
+    Node* tutorial = nullptr;
+
+    /// Dims the scenery and fades the hint in; the plain show follows.
+    bool CustomShow() override;
+    /// Fades the hint out (0.1 s), then the screen hides.
+    bool CustomHide() override;
+};
 
 }  // namespace Kiv::Application::Screens

@@ -1,0 +1,36 @@
+#include "Kiv/Application/Screens/GameReady.h"
+
+#include "Kiv/Application/Controller.h"
+#include "Kiv/Application/Environment.h"
+#include "Kiv/Application/Screens/OptionalPart.h"
+#include "Kiv/Node_Color.h"
+#include "Kiv/Tweener_Color.h"
+#include "Kiv/Tweener_Misc.h"
+
+namespace Kiv::Application::Screens {
+
+bool GameReady::CustomShow() {
+    // A reduced scene (the control tests) may have no scenery.
+    WithPart(controller->environment, [](Environment* environment) {
+        WithPart(environment->background, [](Node* background) {
+            background->Sequence({Tweener_Color::Fade(background, 0.5, 0.4)});
+        });
+    });
+    WithPart(tutorial, [](Node* hint) {
+        hint->Create(true);
+        Node_Color::SetFade(hint, 0.0);
+        hint->Sequence({Tweener_Color::Fade(hint, 0.1, 1.0)});
+    });
+    return false;
+}
+
+bool GameReady::CustomHide() {
+    if (tutorial == nullptr) return false;
+    tutorial->Sequence({Tweener_Color::Fade(tutorial, 0.1, 0.0), Tweener_Misc::Finish(tutorial, [this] {
+                            OnHide();
+                            Destroy(true);
+                        })});
+    return true;
+}
+
+}  // namespace Kiv::Application::Screens

@@ -1,0 +1,89 @@
+#include "Scene/Screens/UiKit.h"
+
+#include "Engine/Audio/SoundSource.h"
+#include "Engine/Input/UIButton.h"
+#include "Engine/Render/AssetRegistry.h"
+#include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/Image.h"
+#include "Engine/Render/RectTransform.h"
+#include "Engine/Render/UIText.h"
+#include "Kiv/Entities/Button.h"
+#include "Kiv/Entities/Text.h"
+#include "Kiv/Entity.h"
+#include "Scene/ButtonDirectory.h"
+#include "Services/LocalizationText.h"
+
+namespace Scene {
+
+Engine::GameObject* UiKit::Rect(const char* name, Engine::GameObject* parent, const Place& place) {
+    Engine::GameObject* object = scene.CreateObject(name, parent);
+    auto* rect = object->Add<Engine::RectTransform>();
+    rect->anchorMin = place.anchor;
+    rect->anchorMax = place.anchor;
+    rect->pivot = place.pivot;
+    rect->sizeDelta = place.size;
+    rect->anchoredPosition = Engine::Vec3(place.position, 0.0f);
+    return object;
+}
+
+Engine::GameObject* UiKit::Group(const char* name, Engine::GameObject* parent, const Place& place) {
+    Engine::GameObject* object = Rect(name, parent, place);
+    object->Add<Engine::CanvasGroup>();
+    return object;
+}
+
+Engine::GameObject* UiKit::Picture(const char* name, Engine::GameObject* parent, const char* sprite,
+                                   const Engine::Rgba& color, const Place& place) {
+    Engine::GameObject* object = Rect(name, parent, place);
+    auto* image = object->Add<Engine::Image>();
+    if (sprite[0] != '\0') image->sprite = assets.GetSprite(sprite);
+    image->color = color;
+    image->raycastTarget = false;
+    return object;
+}
+
+Kiv::Entities::Text* UiKit::Label(const char* name, Engine::GameObject* parent, const char* pattern,
+                                  const LabelStyle& style, const Place& place) {
+    Engine::GameObject* object = Rect(name, parent, place);
+    auto* part = object->Add<Engine::UIText>();
+    part->text = pattern;
+    part->fontSize = style.size;
+    part->color = style.color;
+    part->bold = style.bold;
+    if (style.key[0] != '\0') object->Add<LocalizationText>()->key = style.key;
+    auto* text = object->Add<Kiv::Entities::Text>();
+    text->autocreate = true;
+    text->parameter = pattern;
+    return text;
+}
+
+Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent, const char* sprite,
+                                     const Engine::Rgba& color, const Place& place, Engine::Action onClick) {
+    Engine::GameObject* object = Rect(id, parent, place);
+    auto* image = object->Add<Engine::Image>();
+    image->sprite = assets.GetSprite(sprite);
+    image->color = color;
+    object->Add<Engine::UIButton>();
+    auto* click = object->Add<Engine::SoundSource>();
+    click->clip = assets.GetClip("Sounds/click");
+    auto* button = object->Add<Kiv::Entities::Button>();
+    button->autocreate = true;
+    button->buttonScale.onPointerDown = {0.92, 0.05};
+    button->buttonScale.onPointerUp = {1.0, 0.08};
+    button->buttonAudio.onPointerClick = click;
+    button->pointerClick.Add(std::move(onClick));
+    directory.Add(id, button);
+    return button;
+}
+
+Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size) {
+    return Picture("Icon", parent, sprite, color, {.size = {size, size}});
+}
+
+Kiv::Entity* UiKit::Node(Engine::GameObject* object, bool created) {
+    auto* node = object->Add<Kiv::Entity>();
+    node->autocreate = created;
+    return node;
+}
+
+}  // namespace Scene

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Function.h"
+#include "Engine/Core/MathTypes.h"
+#include "Engine/Scene/Scene.h"
+
+namespace Engine {
+class AssetRegistry;
+}
+
+namespace Kiv {
+class Entity;
+}
+
+namespace Kiv::Entities {
+class Button;
+class Text;
+}  // namespace Kiv::Entities
+
+namespace Scene {
+
+class ButtonDirectory;
+
+/// Where a UI object sits in its parent: anchors, pivot, offset and size (canvas units, y up).
+struct Place {
+    Engine::Vec2 anchor{0.5f, 0.5f};
+    Engine::Vec2 position{0.0f, 0.0f};
+    Engine::Vec2 size{100.0f, 100.0f};
+    Engine::Vec2 pivot{0.5f, 0.5f};
+};
+
+/// The look of a label: size, colour, weight, and the English key it is translated from
+/// (empty: the text is not translated).
+struct LabelStyle {
+    float size = 60.0f;
+    Engine::Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
+    bool bold = true;
+    const char* key = "";
+};
+
+/// The small set of UI pieces the screen layouts are made of, with the palette they share.
+class UiKit {
+public:
+    UiKit(Engine::Scene& scene, Engine::AssetRegistry& assets, ButtonDirectory& buttons)
+        : scene(scene), assets(assets), directory(buttons) {}
+
+    static constexpr Engine::Rgba kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+    static constexpr Engine::Rgba kInk{0.13f, 0.14f, 0.22f, 1.0f};
+    static constexpr Engine::Rgba kAccent{1.0f, 0.42f, 0.36f, 1.0f};
+    static constexpr Engine::Rgba kGold{1.0f, 0.8f, 0.25f, 1.0f};
+    static constexpr Engine::Rgba kShade{0.0f, 0.0f, 0.0f, 0.3f};
+
+    /// A bare layout rectangle.
+    Engine::GameObject* Rect(const char* name, Engine::GameObject* parent, const Place& place);
+    /// A rectangle with an alpha group: the part fades as a whole.
+    Engine::GameObject* Group(const char* name, Engine::GameObject* parent, const Place& place);
+    /// A tinted picture ("UI/circle"); an empty sprite name draws a plain rectangle. It lets
+    /// touches through.
+    Engine::GameObject* Picture(const char* name, Engine::GameObject* parent, const char* sprite,
+                                const Engine::Rgba& color, const Place& place);
+    /// A label showing `pattern` (a "^1" template or plain text); it starts created.
+    Kiv::Entities::Text* Label(const char* name, Engine::GameObject* parent, const char* pattern,
+                               const LabelStyle& style, const Place& place);
+    /// A button drawn with `sprite` in `color`, pressed down a little while held, clicking;
+    /// registered as `id`; its click runs `onClick`. It starts created.
+    Kiv::Entities::Button* Button(const char* id, Engine::GameObject* parent, const char* sprite,
+                                  const Engine::Rgba& color, const Place& place, Engine::Action onClick);
+    /// An icon `size` units square, centred in `parent`.
+    Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
+    /// A node on `object`, created on its first frame when `created`.
+    Kiv::Entity* Node(Engine::GameObject* object, bool created);
+
+    Engine::Scene& GetScene() { return scene; }
+
+private:
+    Engine::Scene& scene;
+    Engine::AssetRegistry& assets;
+    ButtonDirectory& directory;
+};
+
+}  // namespace Scene
