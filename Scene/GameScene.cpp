@@ -11,6 +11,8 @@
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/RectTransform.h"
 #include "Engine/Render/UIText.h"
 #include "Kiv/Application/Control.h"
@@ -92,6 +94,10 @@ private:
     void BuildWorld(Engine::GameObject* root) {
         Environment* environment = Live<Environment>("Environment", root);
         controller->environment = environment;
+        auto* render = environment->gameObject->Add<Engine::RenderSettings>();
+        render->fogStart = 80.0f;
+        render->fogEnd = 420.0f;
+        environment->renderSettings = render;
         environment->parent = Live<Kiv::Entity>("World", environment->gameObject);
         environment->foreground = Live<Kiv::Entity>("Foreground", environment->gameObject);
 
@@ -116,7 +122,12 @@ private:
         controller->counter = counter;
         counter->currency = Live<Kiv::Entity>("CurrencyIcon", counter->gameObject);
 
-        Control* control = Live<Control>("Control", root);
+        // The control's node carries the scheme's element colour: a hidden mesh keeps it.
+        Engine::GameObject* controlObject = scene.CreateObject("Control", root);
+        controlObject->Add<Engine::MeshRenderer>()->enabled = false;
+        Control* control = controlObject->Add<Control>();
+        control->controller = controller;
+        control->autocreate = true;
         control->scale = values.control.scale;
         control->factor = values.control.factor;
         control->cameraPositionRange = values.control.cameraPositionRange;

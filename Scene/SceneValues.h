@@ -20,7 +20,7 @@ struct SceneValues {
     /// World gravity (y), units per second squared.
     float gravity = -100.0f;
     /// Downward tilt of the main camera, degrees.
-    float cameraTilt = 35.0f;
+    float cameraTilt = 62.0f;
 };
 KIV_JSON_RECORD(SceneValues, control, gravity, cameraTilt)
 

@@ -5,6 +5,7 @@
 
 #include "Engine/Core/Function.h"
 #include "Engine/Core/MathTypes.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Kiv/Application/GameType.h"
 #include "Kiv/Entity.h"
 
@@ -73,6 +74,8 @@ public:
     BoostQuery ballBoost;
     /// The world's fog colour: the main camera's background colour of this frame.
     Engine::Rgba fogColor{0.0f, 0.0f, 0.0f, 1.0f};
+    /// The scene's light and fog settings the fog colour goes to (scene description; may be null).
+    Engine::RenderSettings* renderSettings = nullptr;
 
     // One per state the controller enters.
     virtual void OnMenu();

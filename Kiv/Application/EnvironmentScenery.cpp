@@ -130,6 +130,9 @@ void Environment::StopSnow() {
     snowParticle(false);
 }
 
-void Environment::Tick() { fogColor = Node_Color::GetColor(controller->cameras.main); }
+void Environment::Tick() {
+    fogColor = Node_Color::GetColor(controller->cameras.main);
+    if (renderSettings != nullptr) renderSettings->fogColor = fogColor;
+}
 
 }  // namespace Kiv::Application
