@@ -39,7 +39,7 @@ Engine::TrailLine* Trail(Engine::Scene& scene, Engine::GameObject* parent, const
 }  // namespace
 
 Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* controller, Engine::GameObject* parent,
-                     Engine::AssetRegistry& assets) {
+                     Engine::AssetRegistry& assets, const BallValues& tuning) {
     Engine::GameObject* object = scene.CreateObject("Character", parent);
     object->tag = "CHARACTER";
     object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE)->size = Engine::Vec3(1.6f);
@@ -51,6 +51,9 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
     body->material.bounciness = 0.0f;
     auto* ball = object->Add<Character>();
     ball->controller = controller;
+    // Forward speed in the air: enough to keep up with a track that falls 1.25 per unit forward.
+    ball->speedMin = tuning.speedMin;
+    ball->speedStart = tuning.speedStart;
 
     // What follows the ball without turning with it: effects, sounds, the landing ring.
     Engine::GameObject* content = scene.CreateObject("BallContent", parent);

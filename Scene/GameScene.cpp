@@ -114,7 +114,7 @@ private:
         controller->cameras.ui = uiCamera->Add<Kiv::Entity>();
         controller->cameras.ui->autocreate = true;
 
-        controller->character = BuildBall(scene, controller, environment->parent->gameObject, assets);
+        controller->character = BuildBall(scene, controller, environment->parent->gameObject, assets, values.ball);
     }
 
     void BuildControllers(Engine::GameObject* root) {
