@@ -7,8 +7,7 @@
 #include "Kiv/Application/Control.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Entities/Character.h"
-#include "Kiv/Application/Entities/FinishPlate.h"
-#include "Kiv/Application/Entities/Plate.h"
+#include "Kiv/Application/Entities/PlateBase.h"
 
 namespace App {
 
@@ -41,13 +40,11 @@ bool AutoplayBot::TargetX(float& x) const {
     // Every chain the ball could land on: its start, its length along the track and its x.
     chains.clear();
     Chain chain;
-    for (int32_t i = 0; i < e.plate->Count(); ++i) {
-        auto* plate = static_cast<Kiv::Application::Entities::Plate*>(e.plate->Element(i));
-        if (ChainOf(plate->collider1, plate, chain)) chains.push_back(chain);
-    }
-    for (int32_t i = 0; i < e.finishPlate->Count(); ++i) {
-        auto* plate = static_cast<Kiv::Application::Entities::FinishPlate*>(e.finishPlate->Element(i));
-        if (ChainOf(plate->collider1, plate, chain)) chains.push_back(chain);
+    for (Kiv::Pool* pool : {e.plate, e.finishPlate}) {
+        for (int32_t i = 0; i < pool->Count(); ++i) {
+            auto* plate = static_cast<Kiv::Application::Entities::PlateBase*>(pool->Element(i));
+            if (ChainOf(plate->collider1, plate, chain)) chains.push_back(chain);
+        }
     }
     // Follow the ball's flight forward and take the first chain whose surface it meets.
     const Engine::Vec3 ball = c.character->gameObject->WorldPosition();

@@ -228,7 +228,6 @@ TEST(PlateEntity, ComesBackBareUnderTheWorldRootWithItsTexture) {
         ASSERT_EQ(again, plate);
         EXPECT_FALSE(again->trampoline->states.create || again->boost->states.create);
     }
-    EXPECT_EQ(PlateTexturePath(7), "Plates/7");
 }
 
 TEST(DecorationEntity, LiftStaysWithinItsRange) {

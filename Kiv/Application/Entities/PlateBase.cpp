@@ -1,0 +1,27 @@
+#include "Kiv/Application/Entities/PlateBase.h"
+
+#include "Kiv/Node_Misc.h"
+
+namespace Kiv::Application::Entities {
+
+void PlateBase::EnableColliders(int32_t plates) {
+    const float length = static_cast<float>(plates) * kLength;
+    collider1->enabled = true;
+    collider2->enabled = true;
+    collider1->center = Engine::Vec3(0.0f, -0.8f, length * 0.5f);
+    collider1->size = Engine::Vec3(6.0f, 2.0f, length);
+    collider2->center = Engine::Vec3(0.0f, 0.0f, length * 0.5f);
+    collider2->size = Engine::Vec3(6.0f, 2.0f, length);
+}
+
+void PlateBase::DisableColliders() {
+    collider1->enabled = false;
+    collider2->enabled = false;
+}
+
+void PlateBase::ShowSkin(int32_t skin) {
+    texture = "Plates/" + std::to_string(skin);
+    Node_Misc::SetTexture(this, texture);
+}
+
+}  // namespace Kiv::Application::Entities
