@@ -4,9 +4,6 @@
 #include <filesystem>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "Engine/Ads/AdNetwork.h"
 #include "Engine/Ads/RewardedAd.h"
@@ -24,15 +21,13 @@
 #include "Scene/AdOverlay.h"
 #include "Services/I18NManager.h"
 #include "Support/NodeFixture.h"
+#include "Support/OffscreenGraphics.h"
 
 namespace {
 
 using namespace Engine;
 
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver's own allocations live as long as the process; keep them out of the leak check.
-using LeakCheckOff = __lsan::ScopedDisabler;
-#endif
+using Tests::LeakCheckOff;
 
 GameObject* Box(Engine::Scene& scene, const char* name, GameObject* parent, Vec2 size, Vec2 position) {
     GameObject* object = scene.CreateObject(name, parent);
@@ -54,17 +49,10 @@ void Label(Engine::Scene& scene, GameObject* parent, const std::string& text, fl
 class LocalisedScreen : public ::testing::Test, protected Tests::NodeFixture {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions options;
-        options.vsync = false;
-        options.capFrameRate = false;
-#if defined(__SANITIZE_ADDRESS__)
-        LeakCheckOff driver;
-#endif
-        window = SdlWindow::Open(options);
-        if (window == nullptr) GTEST_SKIP() << "no offscreen OpenGL ES context on this machine";
-        graphics = Gles3Graphics::Create(*window);
-        if (graphics == nullptr) GTEST_SKIP() << "the offscreen context is not OpenGL ES 3";
+        Tests::OffscreenGraphics opened = Tests::OffscreenGraphics::Open();
+        if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 context on this machine";
+        window = std::move(opened.window);
+        graphics = std::move(opened.graphics);
     }
     void TearDown() override { I18NManager::Reset(); }
 
@@ -129,9 +117,7 @@ TEST_F(LocalisedScreen, ButtonsTextsAndAdvertOverlayAreDrawn) {
         rect->anchorMax = {1.0f, 0.0f};
         rect->sizeDelta = {0.0f, 560.0f};
         rect->anchoredPosition = {0.0f, 280.0f, 0.0f};
-#if defined(__SANITIZE_ADDRESS__)
-        LeakCheckOff draw;
-#endif
+        [[maybe_unused]] LeakCheckOff draw;
         graphics->Draw(scene);
         const std::string path = (std::filesystem::current_path() / "localised-screen.png").string();
         ASSERT_TRUE(graphics->Screenshot(path));

@@ -5,9 +5,6 @@
 #include <memory>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 #include "Engine/Backends/Gles3/PngWriter.h"
@@ -22,6 +19,7 @@
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/UIText.h"
 #include "Engine/Scene/Scene.h"
+#include "Support/OffscreenGraphics.h"
 
 namespace {
 
@@ -31,12 +29,7 @@ struct Pixel {
     int r, g, b;
 };
 
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver keeps a few allocations for the life of the process and is unloaded before the
-// leak check runs, so they cannot be told apart by module name: starting it and drawing with
-// it are left out of the leak check (memory errors are still caught).
-using LeakCheckOff = __lsan::ScopedDisabler;
-#endif
+using Tests::LeakCheckOff;
 
 // Draws scenes through the real window and renderer with SDL's offscreen driver (EGL, no
 // display server), at a quarter of the portrait design size.
@@ -45,19 +38,10 @@ protected:
     static constexpr int kWidth = 270, kHeight = 480;
 
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.vsync = false;
-        options.capFrameRate = false;
-#if defined(__SANITIZE_ADDRESS__)
-        LeakCheckOff driver;
-#endif
-        window = SdlWindow::Open(options);
-        if (window == nullptr) GTEST_SKIP() << "no offscreen OpenGL ES context on this machine (SDL offscreen driver/EGL)";
-        graphics = Gles3Graphics::Create(*window);
-        if (graphics == nullptr) GTEST_SKIP() << "the offscreen context is not OpenGL ES 3";
+        Tests::OffscreenGraphics opened = Tests::OffscreenGraphics::Open(kWidth, kHeight);
+        if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 context on this machine (SDL offscreen driver/EGL)";
+        window = std::move(opened.window);
+        graphics = std::move(opened.graphics);
         folder = std::filesystem::temp_directory_path() / ("stairfall-render-" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder / "Test");
         resources = std::make_unique<Resources>(folder);
@@ -111,9 +95,7 @@ protected:
 
     void Draw() {
         {
-#if defined(__SANITIZE_ADDRESS__)
-            LeakCheckOff driver;
-#endif
+            [[maybe_unused]] LeakCheckOff driver;
             graphics->Draw(scene);
         }
         frame = graphics->ReadFrame(width, height);
