@@ -60,7 +60,7 @@ struct AutoplayedGame {
 
 void AutoplayFrame(benchmark::State& state) {
     AutoplayedGame run;
-    for (int i = 0; i < 1800; ++i) run.Frame();  // warm the pools, the track and the physics
+    for (int i = 0; i < 12000; ++i) run.Frame();  // warm the pools over several runs, the track and the physics
     const std::size_t before = Bench::allocations.load();
     const int64_t playingBefore = run.playing;
     int64_t frames = 0;
