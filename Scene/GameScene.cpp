@@ -6,6 +6,7 @@
 #include "Scene/Screens/GameLayout.h"
 #include "Scene/Screens/HomeLayout.h"
 #include "Scene/Screens/PauseLayout.h"
+#include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
 #include "Scene/Screens/UiKit.h"
 #include "Scene/WorldTemplates.h"
@@ -204,6 +205,7 @@ private:
         p.unlock.index = Screen<Popups::UnlockIndex>("unlock.index", canvas);
         p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);
         p.unlock.newBall = Screen<Popups::UnlockNewBall>("unlock.newBall", canvas);
+        BuildUnlockLayouts(kit, *p.unlock.index, *p.unlock.random, *p.unlock.newBall);
 
         banners[0] = Screen<Popups::Notification>("notification.score", canvas);
         banners[1] = Screen<Popups::Notification>("notification.color", canvas);
