@@ -30,12 +30,7 @@ Kiv::Entities::Button* Choice(UiKit& kit, Engine::GameObject* parent, const char
 
 void BuildPauseLayout(UiKit& kit, Pause& pause) {
     Engine::GameObject* popup = pause.gameObject;
-    Engine::GameObject* dim = kit.Picture("Dim", popup, "", {0.04f, 0.05f, 0.1f, 0.72f}, {.size = {0.0f, 0.0f}});
-    auto* cover = dim->Get<Engine::RectTransform>();
-    cover->anchorMin = {0.0f, 0.0f};
-    cover->anchorMax = {1.0f, 1.0f};
-    // The cover takes the touches meant for the game beneath.
-    dim->Get<Engine::Image>()->raycastTarget = true;
+    kit.Cover(popup, 0.72f);
 
     pause.texts.title = kit.Label("Title", popup, "PAUSED", {.size = 130.0f, .key = "PAUSED"},
                                   {.position = {0.0f, 460.0f}, .size = {1000.0f, 170.0f}});

@@ -42,6 +42,16 @@ Engine::GameObject* UiKit::Picture(const char* name, Engine::GameObject* parent,
     return object;
 }
 
+Engine::GameObject* UiKit::Cover(Engine::GameObject* parent, float alpha) {
+    Engine::GameObject* dim = Picture("Dim", parent, "", {0.04f, 0.05f, 0.1f, alpha}, {.size = {0.0f, 0.0f}});
+    auto* rect = dim->Get<Engine::RectTransform>();
+    rect->anchorMin = {0.0f, 0.0f};
+    rect->anchorMax = {1.0f, 1.0f};
+    // The cover takes the touches meant for what lies beneath.
+    dim->Get<Engine::Image>()->raycastTarget = true;
+    return dim;
+}
+
 Kiv::Entities::Text* UiKit::Label(const char* name, Engine::GameObject* parent, const char* pattern,
                                   const LabelStyle& style, const Place& place) {
     Engine::GameObject* object = Rect(name, parent, place);

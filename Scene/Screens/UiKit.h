@@ -60,6 +60,8 @@ public:
     /// touches through.
     Engine::GameObject* Picture(const char* name, Engine::GameObject* parent, const char* sprite,
                                 const Engine::Rgba& color, const Place& place);
+    /// A dark full-screen cover of `alpha` that stops touches reaching what lies beneath.
+    Engine::GameObject* Cover(Engine::GameObject* parent, float alpha);
     /// A label showing `pattern` (a "^1" template or plain text); it starts created.
     Kiv::Entities::Text* Label(const char* name, Engine::GameObject* parent, const char* pattern,
                                const LabelStyle& style, const Place& place);

@@ -1,7 +1,5 @@
 #include "Scene/Screens/UnlockLayout.h"
 
-#include "Engine/Render/Image.h"
-#include "Engine/Render/RectTransform.h"
 #include "Kiv/Application/Popups/UnlockIndex.h"
 #include "Kiv/Application/Popups/UnlockNewBall.h"
 #include "Kiv/Application/Popups/UnlockRandom.h"
@@ -16,11 +14,7 @@ namespace {
 template <typename Popup>
 void Panel(UiKit& kit, Popup& popup, const char* title, const char* buttonId) {
     Engine::GameObject* root = popup.gameObject;
-    Engine::GameObject* dim = kit.Picture("Dim", root, "", {0.04f, 0.05f, 0.1f, 0.78f}, {.size = {0.0f, 0.0f}});
-    auto* cover = dim->Get<Engine::RectTransform>();
-    cover->anchorMin = {0.0f, 0.0f};
-    cover->anchorMax = {1.0f, 1.0f};
-    dim->Get<Engine::Image>()->raycastTarget = true;
+    kit.Cover(root, 0.78f);
     kit.Picture("Panel", root, "UI/panel", UiKit::kWhite, {.position = {0.0f, 80.0f}, .size = {860.0f, 820.0f}});
     kit.Icon(kit.Rect("Star", root, {.position = {0.0f, 200.0f}, .size = {260.0f, 260.0f}}), "UI/star", UiKit::kGold,
              240.0f);
