@@ -3,6 +3,7 @@
 #include <string>
 #include <type_traits>
 
+#include "Support/AddPart.h"
 #include "Engine/Scene/GameObject.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Entities/Character.h"
@@ -53,11 +54,7 @@ public:
     /// A new object carrying the parts and then T; entities get the controller.
     template <typename T, typename... Parts>
     T* Add(const std::string& name) {
-        Engine::GameObject* object = scene.CreateObject(name);
-        (object->Add<Parts>(), ...);
-        T* part = object->Add<T>();
-        if constexpr (std::is_base_of_v<Kiv::Entity, T>) part->controller = controller;
-        return part;
+        return Tests::AddPart<T, Parts...>(scene, name, controller);
     }
 
     /// Sets every object up, then makes the ball and the rig live (their first frame would

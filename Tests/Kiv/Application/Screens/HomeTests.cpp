@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Support/AddPart.h"
 #include "Engine/Audio/SoundSource.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/UIText.h"
@@ -57,11 +58,7 @@ struct HomeScene : Tests::StoreFixture {
 
     template <typename T, typename... Parts>
     T* Add(const std::string& name) {
-        Engine::GameObject* object = scene.CreateObject(name);
-        (object->Add<Parts>(), ...);
-        T* part = object->Add<T>();
-        if constexpr (std::is_base_of_v<Kiv::Entity, T>) part->controller = controller;
-        return part;
+        return Tests::AddPart<T, Parts...>(scene, name, controller);
     }
 
     MenuController* controller = nullptr;

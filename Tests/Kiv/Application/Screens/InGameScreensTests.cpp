@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/AddPart.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RectTransform.h"
@@ -105,11 +106,7 @@ struct InGameScene : Tests::StoreFixture {
 
     template <typename T, typename... Parts>
     T* Add(const std::string& name) {
-        Engine::GameObject* object = scene.CreateObject(name);
-        (object->Add<Parts>(), ...);
-        T* part = object->Add<T>();
-        if constexpr (std::is_base_of_v<Kiv::Entity, T>) part->controller = controller;
-        return part;
+        return Tests::AddPart<T, Parts...>(scene, name, controller);
     }
     Kiv::Entities::Text* Label(const std::string& name, const char* pattern) {
         auto* text = Add<Kiv::Entities::Text, Engine::UIText>(name);
