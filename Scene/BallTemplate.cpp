@@ -1,12 +1,12 @@
 #include "Scene/BallTemplate.h"
 
-#include "Engine/Audio/SoundSource.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Volume.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/TrailLine.h"
 #include "Kiv/Application/Entities/CharacterEmitter.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
+#include "Scene/SoundPart.h"
 
 namespace Scene {
 
@@ -14,13 +14,6 @@ namespace {
 
 using Kiv::Application::Entities::Character;
 using Kiv::Application::Entities::CharacterEmitter;
-
-Engine::SoundSource* Sound(Engine::Scene& scene, Engine::GameObject* parent, Engine::AssetRegistry& assets,
-                           const char* clip) {
-    auto* source = scene.CreateObject(clip, parent)->Add<Engine::SoundSource>();
-    source->clip = assets.GetClip(std::string("Sounds/") + clip);
-    return source;
-}
 
 CharacterEmitter* Emitter(Engine::Scene& scene, Engine::GameObject* parent, const char* name) {
     return scene.CreateObject(name, parent)->Add<CharacterEmitter>();
@@ -80,9 +73,9 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
         *light = scene.CreateObject("Lightning", content)->Add<KivChainLightning>();
         (*light)->start = object;
     }
-    ball->audioSources.boost = Sound(scene, content, assets, "boost");
-    ball->audioSources.plate = Sound(scene, content, assets, "plate");
-    ball->audioSources.trampoline = Sound(scene, content, assets, "trampoline");
+    ball->audioSources.boost = AddSound(scene, content, assets, "boost");
+    ball->audioSources.plate = AddSound(scene, content, assets, "plate");
+    ball->audioSources.trampoline = AddSound(scene, content, assets, "trampoline");
     return ball;
 }
 

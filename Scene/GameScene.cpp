@@ -68,7 +68,7 @@ public:
         BuildWorld(root);
         BuildUi(root);
         BuildControllers(root);
-        BuildWorldPools(scene, controller, root, scene.Find("Canvas"));
+        BuildWorldPools(scene, controller, root, scene.Find("Canvas"), assets);
         Environment* environment = controller->environment;
         environment->streaks = controller->elements->characterDecoration2;
         environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };

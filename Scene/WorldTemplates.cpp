@@ -19,6 +19,7 @@
 #include "Kiv/Application/Entities/Trampoline.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Scene/SoundPart.h"
 
 namespace Scene {
 
@@ -131,8 +132,10 @@ public:
         };
     }
 
-    Engine::Prefab Pickup(bool gift) {
-        return [controller = controller, gift](Engine::Scene& s, GameObject* parent) {
+    // Every pickup plays the one shared `sound` when collected: the pitch ladder climbs across
+    // pickups, and hundreds of pooled gems need no voice each.
+    Engine::Prefab Pickup(bool gift, Engine::SoundSource* sound) {
+        return [controller = controller, gift, sound](Engine::Scene& s, GameObject* parent) {
             GameObject* object = s.CreateObject(gift ? "Gift" : "Gem", parent);
             object->tag = "COIN";
             if (gift)
@@ -140,7 +143,7 @@ public:
             else
                 Mesh(object, MeshKind::GEM, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.2f, 0.9f, 1.0f, 1.0f});
             Box(object, {0.0f, 1.2f, 0.0f}, Vec3(2.0f), true);
-            Element<Entities::Coin>(object, controller);
+            Element<Entities::Coin>(object, controller)->audioSources.coin = sound;
             return object;
         };
     }
@@ -195,16 +198,18 @@ private:
 
 }  // namespace
 
-void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* root, GameObject* canvas) {
+void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* root, GameObject* canvas,
+                     Engine::AssetRegistry& assets) {
     Templates t(scene, controller);
     GameObject* world = scene.CreateObject("WorldPools", root);
+    Engine::SoundSource* pickupSound = AddSound(scene, world, assets, "coin");
     auto* e = world->Add<Elements>();
     Kiv::Pool** decorations[] = {&e->decoration1, &e->decoration2, &e->decoration3, &e->decoration4,
                                  &e->decoration5, &e->decoration6, &e->decoration7};
     for (int style = 1; style <= 7; ++style) *decorations[style - 1] = t.Pool("decorations", world, t.Decoration(style));
     e->plate = t.Pool("plates", world, t.Plate());
     e->boost = t.Pool("boosts", world, t.Simple<Entities::Boost>("Boost", MeshKind::BOX, {3, 0.1f, 4}, Rgba{1, 0.85f, 0.1f, 1}));
-    e->coin = t.Pool("gems", world, t.Pickup(false));
+    e->coin = t.Pool("gems", world, t.Pickup(false, pickupSound));
     e->characterDecoration1 = t.Pool("sparks", world,
                                      t.Simple<Entities::CharacterDecoration1>("Spark", MeshKind::SPHERE, Vec3(0.4f), Rgba{1, 1, 1, 1}));
     e->characterDecoration2 = t.Pool("streaks", world,
@@ -213,7 +218,7 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
     e->currency = t.Pool("currency", canvas, t.UiIcon("GemIcon"));
     e->wheelParticle = t.Pool("wheelParticles", canvas, t.UiIcon("WheelParticle"));
     e->finishPlate = t.Pool("finishPlates", world, t.FinishPlate());
-    e->chrGift = t.Pool("gifts", world, t.Pickup(true));
+    e->chrGift = t.Pool("gifts", world, t.Pickup(true, pickupSound));
     e->jumpDisk = t.Pool("jumpDisks", world, t.JumpDisk());
     controller->elements = e;
 

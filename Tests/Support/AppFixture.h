@@ -14,9 +14,9 @@ class AppFixture {
 public:
     static constexpr double kFrame = 1.0 / 60.0;
 
-    explicit AppFixture(int64_t clock = 1798018200) {
+    explicit AppFixture(int64_t clock = 1798018200, uint64_t seed = 3) {
         options.headless = true;
-        options.seed = 3;
+        options.seed = seed;
         options.clock = clock;
         options.prefs = (folder / "prefs.db").string();
         game = std::make_unique<App::Game>(options);
