@@ -57,9 +57,14 @@ Words Split(const std::string& line) {
 struct Driver::Session {
     explicit Session(const Options& startOptions) : options(startOptions) { Start(); }
 
+    // A headless session draws nothing; without --headless it opens a real window and renderer
+    // (SDL's offscreen video driver needs no display), so `screenshot` can write frames.
     void Start() {
         bot.reset();
-        game = std::make_unique<Game>(options);
+        game.reset();
+        std::unique_ptr<Platform> platform = Platform::Open(options);
+        if (platform == nullptr) return;
+        game = std::make_unique<Game>(options, std::move(*platform));
         if (options.autoplay) bot = std::make_unique<AutoplayBot>(*game);
     }
 
@@ -71,7 +76,7 @@ struct Driver::Session {
     }
 
     Json Finish(Answer answer) {
-        Json reply = {{"ok", answer.ok}, {"frame", game->FrameCount()}};
+        Json reply = {{"ok", answer.ok}, {"frame", game != nullptr ? game->FrameCount() : 0}};
         if (!answer.ok && !answer.error.empty()) reply["error"] = answer.error;
         for (auto& [key, value] : answer.fields.items()) reply[key] = value;
         return reply;
@@ -261,6 +266,17 @@ struct Driver::Session {
         return {};
     }
 
+    Answer Screenshot(const Words& w) {
+        if (w.size() != 2) return Answer::Fail("usage: screenshot PATH");
+        if (options.headless)
+            return Answer::Fail("screenshot needs a window: run the driver without --headless "
+                                "(SDL_VIDEODRIVER=offscreen draws without a display)");
+        game->RequestScreenshot(w[1]);
+        Step();
+        if (!game->LastScreenshotWritten()) return Answer::Fail("could not write '" + w[1] + "'");
+        return {};
+    }
+
     Answer Quit(const Words&) {
         quit = true;
         return {};
@@ -272,7 +288,8 @@ struct Driver::Session {
         {"buttons", &Session::Buttons},  {"pointer", &Session::Pointer}, {"change", &Session::Change},
         {"state", &Session::State},      {"prefs", &Session::Prefs},   {"clock", &Session::Clock},
         {"ads", &Session::Ads},          {"app", &Session::App},       {"lang", &Session::Lang},
-        {"world", &Session::World},      {"autoplay", &Session::Autoplay}, {"quit", &Session::Quit},
+        {"world", &Session::World},      {"autoplay", &Session::Autoplay}, {"screenshot", &Session::Screenshot},
+        {"quit", &Session::Quit},
     };
 
     Options options;
@@ -286,10 +303,12 @@ Driver::Driver(const Options& options) : session(std::make_unique<Session>(optio
 Driver::~Driver() = default;
 
 int Driver::Run(std::istream& in, std::ostream& out) {
-    for (std::string line; !session->quit && std::getline(in, line);) {
+    for (std::string line; session->game != nullptr && !session->quit && std::getline(in, line);) {
         out << session->Execute(Split(line)).dump() << '\n';
         out.flush();
     }
+    // The platform could not open (already reported): nothing to run or save.
+    if (session->game == nullptr) return 1;
     session->game->Shutdown();
     return 0;
 }

@@ -100,7 +100,8 @@ Game::Game(const Options& options, Platform runPlatform)
         adOverlay->Update();
         platform.graphics->Draw(scene);
         if (!pendingScreenshot.empty()) {
-            screenshotsWritten = platform.graphics->Screenshot(pendingScreenshot) && screenshotsWritten;
+            lastScreenshotWritten = platform.graphics->Screenshot(pendingScreenshot);
+            screenshotsWritten = lastScreenshotWritten && screenshotsWritten;
             pendingScreenshot.clear();
         }
         platform.window->Present();

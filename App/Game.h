@@ -43,6 +43,8 @@ public:
     void RequestScreenshot(std::string path) { pendingScreenshot = std::move(path); }
     /// False once a requested screenshot could not be written (headless runs draw nothing).
     bool ScreenshotsWritten() const { return screenshotsWritten; }
+    /// Whether the most recent requested screenshot was written.
+    bool LastScreenshotWritten() const { return lastScreenshotWritten; }
     /// The player closed the window or asked to quit.
     bool QuitRequested() const { return input->QuitRequested(); }
     /// Saves the store (the end of a session).
@@ -97,6 +99,7 @@ private:
     Engine::InputQueue events;
     std::string pendingScreenshot;
     bool screenshotsWritten = true;
+    bool lastScreenshotWritten = true;
     std::unique_ptr<Engine::FrameLoop> loop;
     Kiv::Application::Controller* controller = nullptr;
     float gravity = 0.0f;

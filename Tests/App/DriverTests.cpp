@@ -67,14 +67,29 @@ TEST(Driver, ChangeRequestsWalkAGameToItsEnd) {
 TEST(Driver, BadCommandsAnswerAnErrorAndTheSessionGoesOn) {
     Tests::DriverSession driver;
     const auto answers = driver.Run({"jump", "frames x", "change SLEEP", "tap menu.OnNothing", "ads rewarded maybe",
-                                     "frames 3", "quit"});
-    ASSERT_EQ(answers.size(), 7u);
-    for (int i = 0; i < 5; ++i) {
+                                     "screenshot shot.png", "frames 3", "quit"});
+    ASSERT_EQ(answers.size(), 8u);
+    for (int i = 0; i < 6; ++i) {
         EXPECT_FALSE(answers[i]["ok"]) << answers[i];
         EXPECT_TRUE(answers[i]["error"].is_string()) << answers[i];
     }
-    EXPECT_TRUE(answers[5]["ok"]);
-    EXPECT_EQ(answers[5]["frame"], 3);
+    EXPECT_NE(answers[5]["error"].get<std::string>().find("needs a window"), std::string::npos) << answers[5];
+    EXPECT_TRUE(answers[6]["ok"]);
+    EXPECT_EQ(answers[6]["frame"], 3);
+}
+
+TEST(Driver, AWindowedSessionWritesScreenshots) {
+    Tests::DriverSession driver;
+    driver.headless = false;
+    const std::string shot = (driver.Folder() / "home.png").string();
+    const auto answers =
+        driver.Run({"until MENU 60", "screenshot " + shot, "screenshot /no/such/folder/x.png", "quit"}, kStart);
+    if (driver.exitCode != 0 && answers.empty()) GTEST_SKIP() << "no offscreen OpenGL ES context: " << driver.log;
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_TRUE(answers[1]["ok"]) << answers[1];
+    EXPECT_EQ(TestFolder::Read(shot).substr(1, 3), "PNG");
+    EXPECT_FALSE(answers[2]["ok"]);
+    EXPECT_NE(answers[2]["error"].get<std::string>().find("/no/such/folder/x.png"), std::string::npos) << answers[2];
 }
 
 TEST(Driver, UnknownFlagIsRefusedWithItsName) {

@@ -17,12 +17,16 @@ namespace Tests {
 /// commands go to its standard input, each answer line comes back parsed.
 class DriverSession {
 public:
-    /// `flags` go after `--headless --drive --prefs <folder>/prefs.db`.
+    /// `flags` go after `[--headless] --drive --prefs <folder>/prefs.db`.
     std::vector<nlohmann::json> Run(const std::vector<std::string>& commands, const std::string& flags = "") {
         const auto input = folder.Write("commands.txt", Join(commands));
         const auto output = folder / "answers.txt";
         const auto errors = folder / "log.txt";
-        const std::string command = std::string(STAIRFALL_BINARY) + " --headless --drive --prefs '" +
+        // A windowed session draws on SDL's offscreen driver, with no display and no sound card.
+        const std::string program = headless ? std::string(STAIRFALL_BINARY) + " --headless"
+                                             : "SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null " +
+                                                   std::string(STAIRFALL_BINARY);
+        const std::string command = program + " --drive --prefs '" +
                                     Prefs().string() + "' " + flags + " < '" + input.string() + "' > '" +
                                     output.string() + "' 2> '" + errors.string() + "'";
         exitCode = std::system(command.c_str());
@@ -35,7 +39,10 @@ public:
     }
 
     std::filesystem::path Prefs() const { return folder / "prefs.db"; }
+    const TestFolder& Folder() const { return folder; }
 
+    /// False: the session opens a real window and renderer, so `screenshot` works.
+    bool headless = true;
     int exitCode = 0;
     std::string log;
 
