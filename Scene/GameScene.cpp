@@ -5,6 +5,7 @@
 #include "Scene/BallTemplate.h"
 #include "Scene/Screens/GameLayout.h"
 #include "Scene/Screens/HomeLayout.h"
+#include "Scene/Screens/CurrencyMissionLayout.h"
 #include "Scene/Screens/PauseLayout.h"
 #include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
@@ -200,6 +201,7 @@ private:
         p.pause = Screen<Popups::Pause>("pause", canvas);
         BuildPauseLayout(kit, *p.pause);
         p.currency.mission = Screen<Popups::CurrencyMission>("currency.mission", canvas);
+        BuildCurrencyMissionLayout(kit, *p.currency.mission);
         p.currency.present = Screen<Popups::CurrencyPresent>("currency.present", canvas);
         p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
         p.unlock.index = Screen<Popups::UnlockIndex>("unlock.index", canvas);

@@ -34,6 +34,8 @@ using Engine::Vec3;
 // A plate is one step of the staircase: 12 forward and 10 down, so its local +z runs along
 // that slope, 15.62 long.
 const float kPlateTilt = std::atan2(10.0f, 12.0f) * 57.29578f;
+// Gems in the world and in the reward bursts share one colour.
+constexpr Rgba kGemColour{0.2f, 0.9f, 1.0f, 1.0f};
 
 template <typename T>
 T* Element(GameObject* object, Controller* controller) {
@@ -141,7 +143,7 @@ public:
             if (gift)
                 Mesh(object, MeshKind::BOX, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.85f, 0.15f, 0.2f, 1.0f});
             else
-                Mesh(object, MeshKind::GEM, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.2f, 0.9f, 1.0f, 1.0f});
+                Mesh(object, MeshKind::GEM, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), kGemColour);
             Box(object, {0.0f, 1.2f, 0.0f}, Vec3(2.0f), true);
             Element<Entities::Coin>(object, controller)->audioSources.coin = sound;
             return object;
@@ -181,11 +183,15 @@ public:
         };
     }
 
-    Engine::Prefab UiIcon(const char* name) {
-        return [name](Engine::Scene& s, GameObject* parent) {
+    // A sprite for the reward popups' bursts; no sprite draws a plain square.
+    Engine::Prefab UiIcon(const char* name, const Engine::Sprite* sprite, Rgba colour) {
+        return [name, sprite, colour](Engine::Scene& s, GameObject* parent) {
             GameObject* object = s.CreateObject(name, parent);
             object->Add<Engine::RectTransform>()->sizeDelta = {80.0f, 80.0f};
-            object->Add<Engine::Image>();
+            auto* image = object->Add<Engine::Image>();
+            image->sprite = sprite;
+            image->color = colour;
+            image->raycastTarget = false;
             object->Add<Kiv::Entity>();
             return object;
         };
@@ -215,8 +221,8 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
     e->characterDecoration2 = t.Pool("streaks", world,
                                      t.Simple<Entities::CharacterDecoration2>("Streak", MeshKind::QUAD, {0.05f, 1, 1}, Rgba{1, 1, 1, 0}));
     e->characterDecoration3 = t.Pool("splashes", world, t.Splash());
-    e->currency = t.Pool("currency", canvas, t.UiIcon("GemIcon"));
-    e->wheelParticle = t.Pool("wheelParticles", canvas, t.UiIcon("WheelParticle"));
+    e->currency = t.Pool("currency", canvas, t.UiIcon("GemIcon", assets.GetSprite("UI/gem"), kGemColour));
+    e->wheelParticle = t.Pool("wheelParticles", canvas, t.UiIcon("WheelParticle", nullptr, Rgba{1, 1, 1, 1}));
     e->finishPlate = t.Pool("finishPlates", world, t.FinishPlate());
     e->chrGift = t.Pool("gifts", world, t.Pickup(true, pickupSound));
     e->jumpDisk = t.Pool("jumpDisks", world, t.JumpDisk());

@@ -11,6 +11,7 @@
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
 #include "Scene/ButtonDirectory.h"
+#include "Scene/SoundPart.h"
 #include "Services/LocalizationText.h"
 
 namespace Scene {
@@ -88,6 +89,10 @@ Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent,
 
 Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size) {
     return Picture("Icon", parent, sprite, color, {.size = {size, size}});
+}
+
+Engine::SoundSource* UiKit::Sound(Engine::GameObject* parent, const char* clip) {
+    return AddSound(scene, parent, assets, clip);
 }
 
 Kiv::Entity* UiKit::Node(Engine::GameObject* object, bool created) {

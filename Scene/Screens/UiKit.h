@@ -8,7 +8,8 @@
 
 namespace Engine {
 class AssetRegistry;
-}
+class SoundSource;
+}  // namespace Engine
 
 namespace Kiv {
 class Entity;
@@ -71,6 +72,8 @@ public:
                                   const Engine::Rgba& color, const Place& place, Engine::Action onClick);
     /// An icon `size` units square, centred in `parent`.
     Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
+    /// A sound source playing `Sounds/<clip>`, on a child of `parent`.
+    Engine::SoundSource* Sound(Engine::GameObject* parent, const char* clip);
     /// A node on `object`, created on its first frame when `created`.
     Kiv::Entity* Node(Engine::GameObject* object, bool created);
 
