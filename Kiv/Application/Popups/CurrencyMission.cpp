@@ -1,6 +1,5 @@
 #include "Kiv/Application/Popups/CurrencyMission.h"
 
-#include "Engine/Core/Fatal.h"
 #include "Engine/Tween/Ease.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
@@ -56,11 +55,13 @@ void CurrencyMission::OnDestroy() {
         if (part != nullptr) part->Destroy(true);
 }
 
+bool CurrencyMission::Wired() const {
+    return mission != nullptr && currency != nullptr && background != nullptr && decoration1 != nullptr &&
+           decoration2 != nullptr && text != nullptr && buttons.close != nullptr;
+}
+
 bool CurrencyMission::CustomShow() {
-    KIV_ASSERT(mission != nullptr && currency != nullptr && background != nullptr && decoration1 != nullptr &&
-                   decoration2 != nullptr && text != nullptr && buttons.close != nullptr,
-               "CurrencyMission: the scene must give it mission, currency, background, decoration1, decoration2, "
-               "text and buttons.close");
+    if (!Wired()) return false;
     Create(true);
     OnShow();
     background->Create(true);
@@ -135,6 +136,7 @@ void CurrencyMission::ShowClose() {
 }
 
 bool CurrencyMission::CustomHide() {
+    if (!Wired()) return false;
     background->StopTweens(false);
     background->Sequence({Tweener_Delay::Delay(background, 0.3), ElasticIn(Tweener_Color::Fade(background, 0.2, 0.0))});
     FadeOut(decoration1, false);

@@ -38,7 +38,8 @@ public:
 
     void OnDestroy() override;
     /// The whole entrance: backdrop, mission title, reward, gem burst with the credit, and
-    /// the close button, which turns interactable once it has faded in.
+    /// the close button, which turns interactable once it has faded in. A popup without its
+    /// parts (a reduced scene) just appears, and credits nothing.
     bool CustomShow() override;
     /// Every part fades away; half a second later the popup has hidden and is destroyed.
     bool CustomHide() override;
@@ -47,6 +48,8 @@ public:
     virtual void OnClose();
 
 private:
+    /// The scene gave every part the entrance animates.
+    bool Wired() const;
     void ShowCurrency();
     /// Bursts the gem sprites over the backdrop, then credits and saves the reward.
     void BurstAndCredit();
