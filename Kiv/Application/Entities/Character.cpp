@@ -159,22 +159,26 @@ void Character::UpdateGame() {
         rotation = Node_Physics::GetVelocityZ(this) * 0.5;
     else
         speed = Math::Max(speedMin, speed - speedDecreaseFactor);
-    if (Fallen()) controller->ChangeState(State::LOSE, 0);
+    // Once a finish plate has decided the win, the ball sinking away is not a fall.
+    if (!hasEnd && Fallen()) controller->ChangeState(State::LOSE, 0);
 }
 
 bool Character::Fallen() const {
     const Engine::Vec3 ball = gameObject->WorldPosition();
     // a: the plate the ball is over; b: a plate just ahead of it. Where no plate is near, both
-    // stay at the ball's height and the test cannot fire.
+    // stay at the ball's height and the test cannot fire. Finish plates count too: past the
+    // level distance they are the only plates, and a ball that misses them must still be lost
+    // rather than fall for ever.
     float a = ball.y;
     float b = ball.y;
-    const Pool* plates = controller->elements->plate;
-    for (int32_t i = 0; i < plates->Count(); ++i) {
-        const Engine::Vec3 plate = plates->Element(i)->gameObject->WorldPosition();
-        if (plate.z < ball.z && ball.z < plate.z + 12.0f)
-            a = plate.y - kLoseDepth;
-        else if (plate.z - 12.0f < ball.z && ball.z < plate.z + 12.0f)
-            b = plate.y - kLoseDepth;
+    for (const Pool* plates : {controller->elements->plate, controller->elements->finishPlate}) {
+        for (int32_t i = 0; i < plates->Count(); ++i) {
+            const Engine::Vec3 plate = plates->Element(i)->gameObject->WorldPosition();
+            if (plate.z < ball.z && ball.z < plate.z + 12.0f)
+                a = plate.y - kLoseDepth;
+            else if (plate.z - 12.0f < ball.z && ball.z < plate.z + 12.0f)
+                b = plate.y - kLoseDepth;
+        }
     }
     return ball.y < (a + b) * 0.5f;
 }

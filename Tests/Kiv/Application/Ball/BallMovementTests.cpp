@@ -79,6 +79,21 @@ TEST_F(BallMovement, LostOnlyWhenFarBelowThePlatesAroundIt) {
     EXPECT_EQ(ends->loses, 2);
 }
 
+// Past the level distance only finish plates are built: a ball that misses them is lost like
+// any other, but not while it sinks away after its win.
+TEST_F(BallMovement, FinishPlatesCountInTheLoseTestUntilTheWinIsDecided) {
+    StartRun();
+    Kiv::Node* finish = elements->finishPlate->Create();
+    finish->gameObject->localPosition = Engine::Vec3(0.0f, -10.0f, 0.0f);
+    ball->gameObject->localPosition = Engine::Vec3(0.0f, -71.0f, 5.0f);
+    ball->hasEnd = true;
+    ball->UpdateGame();
+    EXPECT_EQ(controller->state, State::GAME) << "the win is already decided";
+    ball->hasEnd = false;
+    ball->UpdateGame();
+    EXPECT_EQ(controller->state, State::LOSE);
+}
+
 TEST_F(BallMovement, LoseShrinksTheBallAwayThenDestroysIt) {
     StartRun();
     ball->OnLose();
