@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Contact.h"
 
@@ -49,6 +51,7 @@ public:
 
 private:
     friend class Scene;
+    std::size_t sceneIndex = 0;  // position in the scene's registration order
     bool initialized = false;
     bool begun = false;
 };

@@ -41,59 +41,54 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Scene::Register(Component* part) {
+Behaviour* Scene::Register(Component* part) {
     registry[std::type_index(typeid(*part))].push_back(part);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(part)) behaviours.push_back(behaviour);
+    auto* behaviour = dynamic_cast<Behaviour*>(part);
+    if (behaviour == nullptr) return nullptr;
+    behaviour->sceneIndex = behaviours.size();
+    behaviours.push_back(behaviour);
+    SetLive(*behaviour, part->gameObject->ActiveInHierarchy());
+    return behaviour;
 }
 
 void Scene::RemoveRoot(GameObject* object) {
     roots.erase(std::find(roots.begin(), roots.end(), object));
 }
 
+// Each stage checks liveness on arrival: a hook that activates or deactivates a later
+// behaviour decides whether that one runs in the same stage.
 void Scene::RunBegins() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun || !behaviour->initialized || !behaviour->IsLive()) continue;
-        behaviour->begun = true;
-        behaviour->Begin();
-    }
+    WalkLive([](Behaviour& behaviour) {
+        if (behaviour.begun || !behaviour.initialized) return;
+        behaviour.begun = true;
+        behaviour.Begin();
+    });
 }
 
 void Scene::RunTicks() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun && behaviour->IsLive()) behaviour->Tick();
-    }
+    WalkLive([](Behaviour& behaviour) {
+        if (behaviour.begun) behaviour.Tick();
+    });
 }
 
 void Scene::RunLateTicks() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun && behaviour->IsLive()) behaviour->LateTick();
-    }
+    WalkLive([](Behaviour& behaviour) {
+        if (behaviour.begun) behaviour.LateTick();
+    });
 }
 
 void Scene::RunPhysicsTicks() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun && behaviour->IsLive()) behaviour->PhysicsTick();
-    }
+    WalkLive([](Behaviour& behaviour) {
+        if (behaviour.begun) behaviour.PhysicsTick();
+    });
 }
 
 void Scene::BroadcastAppPause(bool paused) {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (behaviours[i]->IsLive()) behaviours[i]->OnAppPause(paused);
+    WalkLive([paused](Behaviour& behaviour) { behaviour.OnAppPause(paused); });
 }
 
 void Scene::BroadcastAppFocus(bool focused) {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (behaviours[i]->IsLive()) behaviours[i]->OnAppFocus(focused);
+    WalkLive([focused](Behaviour& behaviour) { behaviour.OnAppFocus(focused); });
 }
 
 }  // namespace Engine

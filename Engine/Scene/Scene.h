@@ -9,6 +9,7 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/LiveSet.h"
 #include "Engine/Scene/Prefab.h"
 
 namespace Engine {
@@ -56,13 +57,25 @@ public:
 
 private:
     friend class GameObject;
-    void Register(Component* part);
+    /// Files the part by type; returns it as a behaviour when it is one.
+    Behaviour* Register(Component* part);
+    /// Mirrors the active-in-hierarchy state of the behaviour's object.
+    void SetLive(const Behaviour& behaviour, bool live) { active.Set(behaviour.sceneIndex, live); }
+    /// Calls `visit` on each behaviour present when the walk starts that is live when reached.
+    template <typename Visit>
+    void WalkLive(Visit&& visit) const {
+        active.Walk(behaviours.size(), [&](std::size_t index) {
+            Behaviour* behaviour = behaviours[index];
+            if (behaviour->enabled) visit(*behaviour);
+        });
+    }
     void AddRoot(GameObject* object) { roots.push_back(object); }
     void RemoveRoot(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
+    LiveSet active;  // by registration index: the behaviour's object is active in the hierarchy
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::size_t initializedUpTo = 0;
 };
