@@ -57,15 +57,14 @@ void BulletPhysicsWorld::Step(float delta) {
     KIV_ASSERT(delta > 0.0f, "BulletPhysicsWorld::Step(%g): the step must be positive", static_cast<double>(delta));
     stepping = true;
     Discover();
-    transforms.BeginStep(scene.ObjectCount());
     // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
-    for (const auto& volume : volumes) volume->Sync(*context, transforms, delta);
+    for (const auto& volume : volumes) volume->Sync(*context, delta);
     const btVector3 acceleration = BulletMath::ToBullet(gravity);
-    for (const auto& body : bodies) body->Sync(*context, transforms, acceleration);
+    for (const auto& body : bodies) body->Sync(*context, acceleration);
 
     context->world.stepSimulation(delta, 0, delta);
 
-    for (const auto& body : bodies) body->WriteBack(transforms);
+    for (const auto& body : bodies) body->WriteBack();
     contacts.Collect(context->dispatcher, bodies, volumes);
     contacts.Dispatch(volumes);
     stepping = false;

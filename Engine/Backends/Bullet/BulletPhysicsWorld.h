@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Backends/Bullet/ContactTracker.h"
-#include "Engine/Backends/Bullet/WorldTransformCache.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -37,7 +36,6 @@ private:
 
     Scene& scene;
     std::unique_ptr<BulletContext> context;
-    WorldTransformCache transforms;
     ContactTracker::Bodies bodies;
     ContactTracker::Volumes volumes;
     /// Body index per object id, -1 for none.
