@@ -47,6 +47,9 @@ public:
     /// Moves the object under `newParent` (null: the scene root), at the end of its children.
     /// `keepWorld` keeps the world position, rotation and scale; otherwise the local ones stay.
     void SetParent(GameObject* newParent, bool keepWorld);
+    /// Makes room for `count` children, so objects that gather children in play (a plate its
+    /// pickups) never grow the list then.
+    void ReserveChildren(std::size_t count) { children.reserve(count); }
     /// The first direct child with that name, or null.
     GameObject* FindChild(const std::string& childName) const;
 
