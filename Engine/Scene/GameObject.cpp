@@ -29,7 +29,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool now = activeSelf && (parent == nullptr || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
-    for (Behaviour* behaviour : behaviours) scene.SetLive(*behaviour, now);
+    scene.SetActive(*this, now);
     // Hooks may change the hierarchy further; walk copies of the lists as they are now.
     const std::size_t count = behaviours.size();
     for (std::size_t i = 0; i < count && activeInHierarchy == now; ++i) {

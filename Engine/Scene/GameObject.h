@@ -18,6 +18,8 @@ class Scene;
 /// A scene object: a node of the hierarchy with a local transform, an active flag and parts.
 /// Objects are made by Scene::CreateObject and live as long as the scene.
 class GameObject {
+    friend class Scene;
+
 public:
     GameObject(Scene& scene, uint32_t id, std::string name);
     GameObject(const GameObject&) = delete;

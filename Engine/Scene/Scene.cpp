@@ -8,6 +8,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     objects.push_back(std::make_unique<GameObject>(*this, static_cast<uint32_t>(objects.size() + 1), std::move(name)));
     GameObject* object = objects.back().get();
     roots.push_back(object);
+    activeObjects.Set(object->Id(), true);
     if (parent != nullptr) object->SetParent(parent, false);
     return object;
 }
@@ -47,8 +48,14 @@ Behaviour* Scene::Register(Component* part) {
     if (behaviour == nullptr) return nullptr;
     behaviour->sceneIndex = behaviours.size();
     behaviours.push_back(behaviour);
-    SetLive(*behaviour, part->gameObject->ActiveInHierarchy());
+    liveBehaviours.Set(behaviour->sceneIndex, part->gameObject->ActiveInHierarchy());
+    unbegun.Set(behaviour->sceneIndex, true);
     return behaviour;
+}
+
+void Scene::SetActive(const GameObject& object, bool active) {
+    activeObjects.Set(object.Id(), active);
+    for (const Behaviour* behaviour : object.behaviours) liveBehaviours.Set(behaviour->sceneIndex, active);
 }
 
 void Scene::RemoveRoot(GameObject* object) {
@@ -58,11 +65,14 @@ void Scene::RemoveRoot(GameObject* object) {
 // Each stage checks liveness on arrival: a hook that activates or deactivates a later
 // behaviour decides whether that one runs in the same stage.
 void Scene::RunBegins() {
-    WalkLive([](Behaviour& behaviour) {
-        if (behaviour.begun || !behaviour.initialized) return;
-        behaviour.begun = true;
-        behaviour.Begin();
-    });
+    WalkLive(
+        [this](Behaviour& behaviour) {
+            if (!behaviour.initialized) return;
+            behaviour.begun = true;
+            unbegun.Set(behaviour.sceneIndex, false);
+            behaviour.Begin();
+        },
+        &unbegun);
 }
 
 void Scene::RunTicks() {

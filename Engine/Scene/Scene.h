@@ -45,6 +45,9 @@ public:
     }
 
     const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
+    /// True while the object with that id is active in the hierarchy; lets a system that keeps
+    /// ids skip inactive objects without reaching them.
+    bool ObjectActive(uint32_t id) const { return activeObjects.Test(id); }
 
     /// Frame stages; each walks the behaviours present when it starts, so objects made during
     /// a stage join from the next one.
@@ -60,14 +63,18 @@ private:
     /// Files the part by type; returns it as a behaviour when it is one.
     Behaviour* Register(Component* part);
     /// Mirrors the active-in-hierarchy state of the behaviour's object.
-    void SetLive(const Behaviour& behaviour, bool live) { active.Set(behaviour.sceneIndex, live); }
-    /// Calls `visit` on each behaviour present when the walk starts that is live when reached.
+    void SetActive(const GameObject& object, bool active);
+    /// Calls `visit` on each behaviour present when the walk starts that is live when reached
+    /// (and, with `also`, in that set too).
     template <typename Visit>
-    void WalkLive(Visit&& visit) const {
-        active.Walk(behaviours.size(), [&](std::size_t index) {
-            Behaviour* behaviour = behaviours[index];
-            if (behaviour->enabled) visit(*behaviour);
-        });
+    void WalkLive(Visit&& visit, const LiveSet* also = nullptr) const {
+        liveBehaviours.Walk(
+            behaviours.size(),
+            [&](std::size_t index) {
+                Behaviour* behaviour = behaviours[index];
+                if (behaviour->enabled) visit(*behaviour);
+            },
+            also);
     }
     void AddRoot(GameObject* object) { roots.push_back(object); }
     void RemoveRoot(GameObject* object);
@@ -75,7 +82,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
-    LiveSet active;  // by registration index: the behaviour's object is active in the hierarchy
+    LiveSet liveBehaviours;  // by registration index: the behaviour's object is active in the hierarchy
+    LiveSet unbegun;         // by registration index: Begin has not run
+    LiveSet activeObjects;   // by id: the object is active in the hierarchy
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::size_t initializedUpTo = 0;
 };

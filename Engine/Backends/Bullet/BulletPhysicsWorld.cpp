@@ -30,6 +30,8 @@ void BulletPhysicsWorld::DiscoverVolumes(std::size_t& seen) {
     for (; seen < parts.size(); ++seen) {
         volumes.push_back(
             std::make_unique<BulletVolume>(static_cast<T&>(*parts[seen]), static_cast<int32_t>(volumes.size())));
+        volumeObjects.push_back(volumes.back()->object.Id());
+        volumesEngaged.push_back(0);
         const int32_t body = bodyOfObject[volumes.back()->object.Id()];
         if (body >= 0) volumes.back()->JoinBody(*bodies[body]);
     }
@@ -58,7 +60,13 @@ void BulletPhysicsWorld::Step(float delta) {
     stepping = true;
     Discover();
     // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
-    for (const auto& volume : volumes) volume->Sync(*context, delta);
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        // Most volumes sit on inactive pooled objects, out of the simulation: nothing to do. What
+        // they skip is compared again when they come back, so they return where they are.
+        if (volumesEngaged[i] == 0 && !scene.ObjectActive(volumeObjects[i])) continue;
+        volumes[i]->Sync(*context, delta);
+        volumesEngaged[i] = volumes[i]->Engaged() ? 1 : 0;
+    }
     const btVector3 acceleration = BulletMath::ToBullet(gravity);
     for (const auto& body : bodies) body->Sync(*context, acceleration);
 

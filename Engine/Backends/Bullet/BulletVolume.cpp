@@ -71,9 +71,6 @@ void BulletVolume::JoinBody(BulletBody& body) {
 }
 
 void BulletVolume::Sync(BulletContext& context, float delta) {
-    // Most volumes sit on inactive pooled objects and are out of the simulation: nothing to do.
-    // What they skip here is compared again when they come back, so they return where they are.
-    if (!inBody && !standaloneOn && !object.ActiveInHierarchy()) return;
     const bool wanted = part.enabled && object.ActiveInHierarchy();
     const bool solidOfBody = owner != nullptr && !part.isTrigger;
 

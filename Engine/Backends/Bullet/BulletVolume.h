@@ -37,6 +37,8 @@ public:
 
     /// True while the volume is part of its body's shape.
     bool InBody() const { return inBody; }
+    /// True while the volume takes part in the simulation (in its body's shape or on its own).
+    bool Engaged() const { return inBody || standaloneOn; }
     btCollisionShape& Shape() { return *shape; }
     /// Where the shape sits in the object's frame (the centre, scaled).
     const btVector3& Offset() const { return offset; }

@@ -63,11 +63,14 @@ TEST(Scene, DeactivatingAParentReachesActiveChildrenOnly) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent.OnDeactivated", "child.OnDeactivated"}));
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(scene.ObjectActive(child->Id()));
 
     log.clear();
     parent->SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"parent.OnActivated", "child.OnActivated"}));
     EXPECT_FALSE(hidden->ActiveInHierarchy());
+    EXPECT_TRUE(scene.ObjectActive(child->Id()));
+    EXPECT_FALSE(scene.ObjectActive(hidden->Id()));
 }
 
 TEST(Scene, InactiveObjectsBeginWhenFirstActive) {
