@@ -50,6 +50,9 @@ Behaviour* Scene::Register(Component* part) {
     behaviours.push_back(behaviour);
     liveBehaviours.Set(behaviour->sceneIndex, part->gameObject->ActiveInHierarchy());
     unbegun.Set(behaviour->sceneIndex, true);
+    ticking.Set(behaviour->sceneIndex, true);
+    lateTicking.Set(behaviour->sceneIndex, true);
+    physicsTicking.Set(behaviour->sceneIndex, true);
     return behaviour;
 }
 
@@ -75,22 +78,29 @@ void Scene::RunBegins() {
         &unbegun);
 }
 
+template <typename Hook>
+void Scene::RunHook(LiveSet& set, uint8_t emptyFlag, Hook hook) {
+    WalkLive(
+        [&](Behaviour& behaviour) {
+            if (!behaviour.begun) return;
+            hook(behaviour);
+            // Most behaviours keep the empty default of most hooks: skipping them from now on
+            // changes nothing but the cost of the walk.
+            if ((behaviour.emptyHooks & emptyFlag) != 0) set.Set(behaviour.sceneIndex, false);
+        },
+        &set);
+}
+
 void Scene::RunTicks() {
-    WalkLive([](Behaviour& behaviour) {
-        if (behaviour.begun) behaviour.Tick();
-    });
+    RunHook(ticking, Behaviour::kEmptyTick, [](Behaviour& behaviour) { behaviour.Tick(); });
 }
 
 void Scene::RunLateTicks() {
-    WalkLive([](Behaviour& behaviour) {
-        if (behaviour.begun) behaviour.LateTick();
-    });
+    RunHook(lateTicking, Behaviour::kEmptyLateTick, [](Behaviour& behaviour) { behaviour.LateTick(); });
 }
 
 void Scene::RunPhysicsTicks() {
-    WalkLive([](Behaviour& behaviour) {
-        if (behaviour.begun) behaviour.PhysicsTick();
-    });
+    RunHook(physicsTicking, Behaviour::kEmptyPhysicsTick, [](Behaviour& behaviour) { behaviour.PhysicsTick(); });
 }
 
 void Scene::BroadcastAppPause(bool paused) {

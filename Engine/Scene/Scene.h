@@ -64,6 +64,9 @@ private:
     Behaviour* Register(Component* part);
     /// Mirrors the active-in-hierarchy state of the behaviour's object.
     void SetActive(const GameObject& object, bool active);
+    /// Runs one per-frame hook on the live, begun behaviours whose hook may do something.
+    template <typename Hook>
+    void RunHook(LiveSet& set, uint8_t emptyFlag, Hook hook);
     /// Calls `visit` on each behaviour present when the walk starts that is live when reached
     /// (and, with `also`, in that set too).
     template <typename Visit>
@@ -84,6 +87,10 @@ private:
     std::vector<Behaviour*> behaviours;
     LiveSet liveBehaviours;  // by registration index: the behaviour's object is active in the hierarchy
     LiveSet unbegun;         // by registration index: Begin has not run
+    // By registration index: the hook may do something (it has not reached the empty default).
+    LiveSet ticking;
+    LiveSet lateTicking;
+    LiveSet physicsTicking;
     LiveSet activeObjects;   // by id: the object is active in the hierarchy
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::size_t initializedUpTo = 0;
