@@ -29,6 +29,14 @@ void Pool::CreateElement() {
     parameters.capacity += 1;
 }
 
+void Pool::Warm(int32_t capacity) {
+    while (parameters.capacity < capacity) {
+        CreateElement();
+        // What a node's first frame does to one that is neither created nor autocreate.
+        elements.back()->Destroy(false);
+    }
+}
+
 void Pool::Destroy(int32_t index) {
     if (parameters.index < 0) return;
     Swap(index, parameters.index);

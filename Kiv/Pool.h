@@ -31,6 +31,9 @@ public:
     void Destroy(int32_t index);
     /// Makes one more element from the template, not yet created.
     void CreateElement();
+    /// Makes free elements until the pool holds `capacity`, each left inactive and unstarted as
+    /// a destroyed element is, so play up to that many live ones makes (and allocates) nothing.
+    void Warm(int32_t capacity);
     void DestroyElement() {}
     /// The last live element.
     Node* Element() const { return Element(parameters.index); }

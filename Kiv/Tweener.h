@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,12 @@ struct SequenceStep {
 /// Animation operations append to the node's open sequence; Sequence({...}) closes it.
 class Tweener : public Base {
 public:
+    /// Room for the few sequences a node runs at once, made with the node, so a pooled node's
+    /// first animation in play allocates nothing.
+    static constexpr std::size_t kReservedSequences = 4;
+
+    Tweener() { sequences.reserve(kReservedSequences); }
+
     /// Every sequence opened and not yet destroyed, oldest first.
     std::vector<Engine::Sequence> sequences;
     /// The tween most recently made through the node's animation operations.

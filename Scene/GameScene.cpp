@@ -74,6 +74,7 @@ public:
         environment->streaks = controller->elements->characterDecoration2;
         environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };
         scene.InitializePending();
+        WarmWorldPools(*controller);
         return controller;
     }
 

@@ -7,6 +7,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/RectTransform.h"
 #include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Environment.h"
 #include "Kiv/Application/Entities/Boost.h"
 #include "Kiv/Application/Entities/CharacterDecoration1.h"
 #include "Kiv/Application/Entities/CharacterDecoration2.h"
@@ -106,6 +107,9 @@ public:
                 true;
             Box(pad, {0.0f, 0.5f, 0.0f}, {3.0f, 1.5f, 4.0f}, true);
             plate->boost = Element<Entities::Boost>(pad, controller);
+            // The ramp, the pad and the pickups the generator puts on the plate (a destroyed one
+            // stays a child until it is taken again).
+            object->ReserveChildren(16);
             return object;
         };
     }
@@ -235,6 +239,26 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
     plates->controller = controller;
     generator->components.plate = plates;
     controller->generator = generator;
+}
+
+void WarmWorldPools(Controller& controller) {
+    // The most live elements each pool reached over 200 000 autoplayed frames (all seven track
+    // styles, boosts, wins and losses), with about a quarter more on top.
+    constexpr int32_t kDecorations = 280, kPlates = 100, kStreaks = 550, kJumpDisks = 16, kFinishPlates = 32;
+    Elements& elements = *controller.elements;
+    for (int32_t style = 1; style <= 7; ++style) elements.Decoration(style)->Warm(kDecorations);
+    elements.plate->Warm(kPlates);
+    elements.characterDecoration2->Warm(kStreaks);
+    elements.characterDecoration3->Warm(20);
+    elements.coin->Warm(50);
+    elements.chrGift->Warm(56);
+    elements.jumpDisk->Warm(kJumpDisks);
+    elements.finishPlate->Warm(kFinishPlates);
+    // Created elements move under the world (and streaks under the camera) and stay there.
+    GameObject* world = controller.environment->parent->gameObject;
+    world->ReserveChildren(world->Children().size() + 7 * kDecorations + kPlates + kJumpDisks + kFinishPlates);
+    GameObject* camera = controller.cameras.main->gameObject;
+    camera->ReserveChildren(camera->Children().size() + kStreaks);
 }
 
 }  // namespace Scene

@@ -46,11 +46,16 @@ void PreferenceStore::DeleteAll() {
 
 bool PreferenceStore::Save() {
     if (!unsaved) return true;
-    std::vector<PreferenceEntry> written;
+    // Assigned into the kept entries: a save during play allocates nothing once warm.
+    std::size_t count = 0;
     for (const auto& [key, slot] : slots) {
-        if (slot.unsaved) written.push_back({key, slot.value});
+        if (!slot.unsaved) continue;
+        if (count == written.size()) written.emplace_back();
+        written[count].key = key;
+        written[count].value = slot.value;
+        ++count;
     }
-    if (!Commit(cleared, written)) return false;
+    if (!Commit(cleared, std::span<const PreferenceEntry>(written.data(), count))) return false;
     for (auto& entry : slots) entry.second.unsaved = false;
     cleared = false;
     unsaved = false;

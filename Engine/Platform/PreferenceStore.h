@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -60,7 +61,7 @@ protected:
 
     /// Makes the changes durable in one step: when `cleared`, every key the medium holds goes
     /// first; then `written` is stored. Returns false, after reporting why, when nothing changed.
-    virtual bool Commit(bool cleared, const std::vector<PreferenceEntry>& written) = 0;
+    virtual bool Commit(bool cleared, std::span<const PreferenceEntry> written) = 0;
 
 private:
     struct Slot {
@@ -72,6 +73,8 @@ private:
 
     // Transparent comparison lets lookups by string_view run without building a string.
     std::map<std::string, Slot, std::less<>> slots;
+    // What Save hands to Commit, kept between saves so their strings keep their storage.
+    std::vector<PreferenceEntry> written;
     bool cleared = false;
     bool unsaved = false;
 };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Contact.h"
 
@@ -7,6 +10,9 @@ namespace Engine {
 
 /// A scripted part of a scene object. The frame loop calls the hooks below; an object may carry
 /// several behaviours, and they run in the order they were added to the scene.
+/// Tick, LateTick and PhysicsTick do nothing here; a behaviour whose call reaches one of these
+/// defaults is not called for that hook again (override a hook, without calling this class's
+/// version, to have it called).
 class Behaviour : public Component {
 public:
     /// Runs once, when the scene object is first set up (after its whole tree is built and wired).
@@ -14,11 +20,11 @@ public:
     /// Runs before the first Tick, on the first frame the object is active in the hierarchy.
     virtual void Begin() {}
     /// Every frame while active, after physics and before the tween engine.
-    virtual void Tick() {}
+    virtual void Tick() { emptyHooks |= kEmptyTick; }
     /// Every frame while active, after the tween engine.
-    virtual void LateTick() {}
+    virtual void LateTick() { emptyHooks |= kEmptyLateTick; }
     /// Before every fixed physics step while active.
-    virtual void PhysicsTick() {}
+    virtual void PhysicsTick() { emptyHooks |= kEmptyPhysicsTick; }
     /// Synchronously when the object, or an ancestor, becomes active in the hierarchy.
     virtual void OnActivated() {}
     /// Synchronously when the object, or an ancestor, becomes inactive in the hierarchy.
@@ -49,6 +55,9 @@ public:
 
 private:
     friend class Scene;
+    static constexpr uint8_t kEmptyTick = 1, kEmptyLateTick = 2, kEmptyPhysicsTick = 4;
+    std::size_t sceneIndex = 0;  // position in the scene's registration order
+    uint8_t emptyHooks = 0;      // the per-frame defaults this behaviour reached
     bool initialized = false;
     bool begun = false;
 };

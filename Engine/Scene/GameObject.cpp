@@ -1,6 +1,7 @@
 #include "Engine/Scene/GameObject.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/Scene.h"
@@ -15,7 +16,7 @@ void GameObject::Attach(std::unique_ptr<Component> part) {
     part->gameObject = this;
     Component* raw = part.get();
     parts.push_back(std::move(part));
-    scene.Register(raw);
+    if (Behaviour* behaviour = scene.Register(raw)) behaviours.push_back(behaviour);
 }
 
 void GameObject::SetActive(bool active) {
@@ -28,15 +29,16 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool now = activeSelf && (parent == nullptr || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    scene.SetActive(*this, now);
     // Hooks may change the hierarchy further; walk copies of the lists as they are now.
-    const std::size_t partCount = parts.size();
-    for (std::size_t i = 0; i < partCount && activeInHierarchy == now; ++i) {
-        if (auto* behaviour = dynamic_cast<Behaviour*>(parts[i].get()); behaviour && behaviour->enabled) {
-            if (now)
-                behaviour->OnActivated();
-            else
-                behaviour->OnDeactivated();
-        }
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count && activeInHierarchy == now; ++i) {
+        Behaviour* behaviour = behaviours[i];
+        if (!behaviour->enabled) continue;
+        if (now)
+            behaviour->OnActivated();
+        else
+            behaviour->OnDeactivated();
     }
     if (activeInHierarchy != now) return;  // a hook flipped this object back; that call already walked down
     for (std::size_t i = 0; i < children.size(); ++i) children[i]->RefreshActiveInHierarchy();
@@ -72,9 +74,30 @@ GameObject* GameObject::FindChild(const std::string& childName) const {
 
 Mat4 GameObject::LocalMatrix() const { return TransformMath::Compose(localPosition, localRotation, localScale); }
 
-Mat4 GameObject::WorldMatrix() const {
-    const Mat4 local = LocalMatrix();
-    return parent != nullptr ? parent->WorldMatrix() * local : local;
+namespace {
+
+// Bit for bit, so a cached matrix is exactly what composing again would give (-0 and NaN included).
+bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+
+}  // namespace
+
+const GameObject::WorldCache& GameObject::Resolved() const {
+    const uint32_t parentVersion = parent != nullptr ? parent->Resolved().version : 0;
+    const bool localSame = cache.version != 0 && SameBits(cache.position, localPosition) &&
+                           SameBits(cache.rotation, localRotation) && SameBits(cache.scale, localScale);
+    if (localSame && cache.parent == parent && cache.parentVersion == parentVersion) return cache;
+    if (!localSame) {
+        cache.position = localPosition;
+        cache.rotation = localRotation;
+        cache.scale = localScale;
+        cache.local = LocalMatrix();
+    }
+    cache.world = parent != nullptr ? parent->cache.world * cache.local : cache.local;
+    cache.parent = parent;
+    cache.parentVersion = parentVersion;
+    // 0 means "never computed"; a wrapped counter skips it.
+    if (++cache.version == 0) cache.version = 1;
+    return cache;
 }
 
 Vec3 GameObject::WorldPosition() const {

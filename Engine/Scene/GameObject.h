@@ -12,11 +12,14 @@
 
 namespace Engine {
 
+class Behaviour;
 class Scene;
 
 /// A scene object: a node of the hierarchy with a local transform, an active flag and parts.
 /// Objects are made by Scene::CreateObject and live as long as the scene.
 class GameObject {
+    friend class Scene;
+
 public:
     GameObject(Scene& scene, uint32_t id, std::string name);
     GameObject(const GameObject&) = delete;
@@ -46,11 +49,18 @@ public:
     /// Moves the object under `newParent` (null: the scene root), at the end of its children.
     /// `keepWorld` keeps the world position, rotation and scale; otherwise the local ones stay.
     void SetParent(GameObject* newParent, bool keepWorld);
+    /// Makes room for `count` children, so objects that gather children in play (a plate its
+    /// pickups) never grow the list then.
+    void ReserveChildren(std::size_t count) { children.reserve(count); }
     /// The first direct child with that name, or null.
     GameObject* FindChild(const std::string& childName) const;
 
     Mat4 LocalMatrix() const;
-    Mat4 WorldMatrix() const;
+    /// Kept from the last call while no local transform up the hierarchy changed (a change is
+    /// found by comparing the local values, so writing the public fields directly is fine).
+    Mat4 WorldMatrix() const { return Resolved().world; }
+    /// Changes whenever WorldMatrix() changes (checked on each call); 0 before the first call.
+    uint32_t WorldVersion() const { return Resolved().version; }
     Vec3 WorldPosition() const;
     void SetWorldPosition(const Vec3& position);
     /// World rotation as Euler angles in degrees.
@@ -95,7 +105,21 @@ public:
     const std::vector<std::unique_ptr<Component>>& Parts() const { return parts; }
 
 private:
+    struct WorldCache {
+        uint32_t version = 0;
+        uint32_t parentVersion = 0;
+        const GameObject* parent = nullptr;
+        // The local values `local` was made from.
+        Vec3 position{0.0f};
+        Vec3 rotation{0.0f};
+        Vec3 scale{1.0f};
+        Mat4 local{1.0f};
+        Mat4 world{1.0f};
+    };
+
     void Attach(std::unique_ptr<Component> part);
+    /// The cache, made current: the parent's first, then this object's when it or the parent changed.
+    const WorldCache& Resolved() const;
     void RefreshActiveInHierarchy();
 
     Scene& scene;
@@ -105,6 +129,8 @@ private:
     GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> parts;
+    std::vector<Behaviour*> behaviours;  // the parts that are behaviours, in attach order
+    mutable WorldCache cache;
 };
 
 }  // namespace Engine

@@ -8,6 +8,7 @@ GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
     objects.push_back(std::make_unique<GameObject>(*this, static_cast<uint32_t>(objects.size() + 1), std::move(name)));
     GameObject* object = objects.back().get();
     roots.push_back(object);
+    activeObjects.Set(object->Id(), true);
     if (parent != nullptr) object->SetParent(parent, false);
     return object;
 }
@@ -41,59 +42,73 @@ GameObject* Scene::Find(const std::string& name) const {
     return nullptr;
 }
 
-void Scene::Register(Component* part) {
+Behaviour* Scene::Register(Component* part) {
     registry[std::type_index(typeid(*part))].push_back(part);
-    if (auto* behaviour = dynamic_cast<Behaviour*>(part)) behaviours.push_back(behaviour);
+    auto* behaviour = dynamic_cast<Behaviour*>(part);
+    if (behaviour == nullptr) return nullptr;
+    behaviour->sceneIndex = behaviours.size();
+    behaviours.push_back(behaviour);
+    liveBehaviours.Set(behaviour->sceneIndex, part->gameObject->ActiveInHierarchy());
+    unbegun.Set(behaviour->sceneIndex, true);
+    ticking.Set(behaviour->sceneIndex, true);
+    lateTicking.Set(behaviour->sceneIndex, true);
+    physicsTicking.Set(behaviour->sceneIndex, true);
+    return behaviour;
+}
+
+void Scene::SetActive(const GameObject& object, bool active) {
+    activeObjects.Set(object.Id(), active);
+    for (const Behaviour* behaviour : object.behaviours) liveBehaviours.Set(behaviour->sceneIndex, active);
 }
 
 void Scene::RemoveRoot(GameObject* object) {
     roots.erase(std::find(roots.begin(), roots.end(), object));
 }
 
+// Each stage checks liveness on arrival: a hook that activates or deactivates a later
+// behaviour decides whether that one runs in the same stage.
 void Scene::RunBegins() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun || !behaviour->initialized || !behaviour->IsLive()) continue;
-        behaviour->begun = true;
-        behaviour->Begin();
-    }
+    WalkLive(
+        [this](Behaviour& behaviour) {
+            if (!behaviour.initialized) return;
+            behaviour.begun = true;
+            unbegun.Set(behaviour.sceneIndex, false);
+            behaviour.Begin();
+        },
+        &unbegun);
+}
+
+template <typename Hook>
+void Scene::RunHook(LiveSet& set, uint8_t emptyFlag, Hook hook) {
+    WalkLive(
+        [&](Behaviour& behaviour) {
+            if (!behaviour.begun) return;
+            hook(behaviour);
+            // Most behaviours keep the empty default of most hooks: skipping them from now on
+            // changes nothing but the cost of the walk.
+            if ((behaviour.emptyHooks & emptyFlag) != 0) set.Set(behaviour.sceneIndex, false);
+        },
+        &set);
 }
 
 void Scene::RunTicks() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun && behaviour->IsLive()) behaviour->Tick();
-    }
+    RunHook(ticking, Behaviour::kEmptyTick, [](Behaviour& behaviour) { behaviour.Tick(); });
 }
 
 void Scene::RunLateTicks() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun && behaviour->IsLive()) behaviour->LateTick();
-    }
+    RunHook(lateTicking, Behaviour::kEmptyLateTick, [](Behaviour& behaviour) { behaviour.LateTick(); });
 }
 
 void Scene::RunPhysicsTicks() {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours[i];
-        if (behaviour->begun && behaviour->IsLive()) behaviour->PhysicsTick();
-    }
+    RunHook(physicsTicking, Behaviour::kEmptyPhysicsTick, [](Behaviour& behaviour) { behaviour.PhysicsTick(); });
 }
 
 void Scene::BroadcastAppPause(bool paused) {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (behaviours[i]->IsLive()) behaviours[i]->OnAppPause(paused);
+    WalkLive([paused](Behaviour& behaviour) { behaviour.OnAppPause(paused); });
 }
 
 void Scene::BroadcastAppFocus(bool focused) {
-    const std::size_t count = behaviours.size();
-    for (std::size_t i = 0; i < count; ++i)
-        if (behaviours[i]->IsLive()) behaviours[i]->OnAppFocus(focused);
+    WalkLive([focused](Behaviour& behaviour) { behaviour.OnAppFocus(focused); });
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 
 #include "Engine/Scene/Behaviour.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/LiveSet.h"
 #include "Engine/Scene/Prefab.h"
 
 namespace Engine {
@@ -44,6 +45,9 @@ public:
     }
 
     const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
+    /// True while the object with that id is active in the hierarchy; lets a system that keeps
+    /// ids skip inactive objects without reaching them.
+    bool ObjectActive(uint32_t id) const { return activeObjects.Test(id); }
 
     /// Frame stages; each walks the behaviours present when it starts, so objects made during
     /// a stage join from the next one.
@@ -56,13 +60,38 @@ public:
 
 private:
     friend class GameObject;
-    void Register(Component* part);
+    /// Files the part by type; returns it as a behaviour when it is one.
+    Behaviour* Register(Component* part);
+    /// Mirrors the active-in-hierarchy state of the behaviour's object.
+    void SetActive(const GameObject& object, bool active);
+    /// Runs one per-frame hook on the live, begun behaviours whose hook may do something.
+    template <typename Hook>
+    void RunHook(LiveSet& set, uint8_t emptyFlag, Hook hook);
+    /// Calls `visit` on each behaviour present when the walk starts that is live when reached
+    /// (and, with `also`, in that set too).
+    template <typename Visit>
+    void WalkLive(Visit&& visit, const LiveSet* also = nullptr) const {
+        liveBehaviours.Walk(
+            behaviours.size(),
+            [&](std::size_t index) {
+                Behaviour* behaviour = behaviours[index];
+                if (behaviour->enabled) visit(*behaviour);
+            },
+            also);
+    }
     void AddRoot(GameObject* object) { roots.push_back(object); }
     void RemoveRoot(GameObject* object);
 
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<GameObject*> roots;
     std::vector<Behaviour*> behaviours;
+    LiveSet liveBehaviours;  // by registration index: the behaviour's object is active in the hierarchy
+    LiveSet unbegun;         // by registration index: Begin has not run
+    // By registration index: the hook may do something (it has not reached the empty default).
+    LiveSet ticking;
+    LiveSet lateTicking;
+    LiveSet physicsTicking;
+    LiveSet activeObjects;   // by id: the object is active in the hierarchy
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::size_t initializedUpTo = 0;
 };

@@ -42,7 +42,7 @@ std::string_view Sequence::Id() const {
 }
 
 Sequence& Sequence::SetTarget(const void* target) {
-    if (SequenceRecord* sequence = Live()) sequence->target = target;
+    if (SequenceRecord* sequence = Live()) engine->SetTarget(*sequence, target);
     return *this;
 }
 

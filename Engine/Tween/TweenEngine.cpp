@@ -18,7 +18,7 @@ constexpr std::size_t kReservedDetached = 16;
 }  // namespace
 
 TweenEngine::TweenEngine(uint32_t sequenceCapacity, uint32_t tweenCapacity)
-    : sequences(sequenceCapacity), tweens(tweenCapacity) {
+    : sequences(sequenceCapacity), tweens(tweenCapacity), targets(sequenceCapacity + tweenCapacity) {
     order.reserve(sequences.Capacity());
     detached.reserve(kReservedDetached);
 }
@@ -53,6 +53,7 @@ Tween TweenEngine::To(const TweenProperty& property, void* target, const Vec4& v
     tween.target = target;
     tween.to = value;
     tween.mode = mode;
+    CountTarget(tween);
     return Tween(this, index, tween.generation);
 }
 
@@ -72,6 +73,7 @@ Tween TweenEngine::Shake(const TweenProperty& property, void* target, float dura
     tween.property = &property;
     tween.target = target;
     tween.shake = ShakeMotion(strength, vibrato, randomness, fade);
+    CountTarget(tween);
     return Tween(this, index, tween.generation);
 }
 
@@ -115,10 +117,31 @@ void TweenEngine::Append(const Sequence& handle, const Tween& tweenHandle) {
 // Both for Sequence::Kill and for a sequence that completed: either way it is done.
 void TweenEngine::Kill(SequenceRecord& sequence) {
     if (sequence.state != SequenceState::ALIVE) return;
+    if (sequence.target != nullptr) targets.Remove(sequence.target);
+    for (const SequenceStep& step : sequence.steps)
+        if (step.kind == StepKind::TWEEN) UncountTarget(tweens[step.tween]);
     sequence.state = SequenceState::DEAD;
     sequence.playing = false;
     --activeCount;
     recyclePending = true;
+}
+
+void TweenEngine::SetTarget(SequenceRecord& sequence, const void* target) {
+    if (sequence.target != nullptr) targets.Remove(sequence.target);
+    sequence.target = target;
+    if (target != nullptr) targets.Add(target);
+}
+
+void TweenEngine::CountTarget(TweenRecord& tween) {
+    if (tween.target == nullptr) return;
+    targets.Add(tween.target);
+    tween.counted = true;
+}
+
+void TweenEngine::UncountTarget(TweenRecord& tween) {
+    if (!tween.counted) return;
+    targets.Remove(tween.target);
+    tween.counted = false;
 }
 
 // Inline: the walk below calls this for every playing sequence, and the call costs a tenth of an update.
@@ -238,7 +261,8 @@ void TweenEngine::StartNextLoop(SequenceRecord& sequence) {
 }
 
 void TweenEngine::KillTarget(const void* target) {
-    if (target == nullptr) return;
+    // Most nodes are stopped with nothing left that names them: no walk then.
+    if (targets.Count(target) == 0) return;
     for (const uint32_t index : order) {
         SequenceRecord& sequence = sequences[index];
         if (sequence.state != SequenceState::ALIVE) continue;
@@ -247,7 +271,9 @@ void TweenEngine::KillTarget(const void* target) {
             continue;
         }
         for (const SequenceStep& step : sequence.steps) {
-            if (step.kind == StepKind::TWEEN && tweens[step.tween].target == target) tweens[step.tween].killed = true;
+            if (step.kind != StepKind::TWEEN || tweens[step.tween].target != target) continue;
+            tweens[step.tween].killed = true;
+            UncountTarget(tweens[step.tween]);
         }
     }
     for (std::size_t i = detached.size(); i-- > 0;) {
@@ -256,6 +282,8 @@ void TweenEngine::KillTarget(const void* target) {
         ForgetDetached(index);
         RecycleTween(index);
     }
+    KIV_ASSERT(targets.Count(target) == 0, "TweenEngine::KillTarget: %d records still name the target",
+               targets.Count(target));
 }
 
 void TweenEngine::Clear() {
@@ -284,6 +312,8 @@ void TweenEngine::RecycleInactive() {
 
 void TweenEngine::RecycleSequence(uint32_t index) {
     SequenceRecord& sequence = sequences[index];
+    // Clear recycles sequences that are still alive.
+    if (sequence.state == SequenceState::ALIVE && sequence.target != nullptr) targets.Remove(sequence.target);
     for (const SequenceStep& step : sequence.steps) {
         if (step.kind == StepKind::TWEEN) RecycleTween(step.tween);
     }
@@ -294,6 +324,7 @@ void TweenEngine::RecycleSequence(uint32_t index) {
 
 void TweenEngine::RecycleTween(uint32_t index) {
     TweenRecord& tween = tweens[index];
+    UncountTarget(tween);
     tween.Reset();
     ++tween.generation;
     tweens.Release(index);

@@ -8,6 +8,7 @@
 #include "Engine/Tween/Sequence.h"
 #include "Engine/Tween/SequenceRecord.h"
 #include "Engine/Tween/StablePool.h"
+#include "Engine/Tween/TargetCounts.h"
 #include "Engine/Tween/Tween.h"
 #include "Engine/Tween/TweenProperty.h"
 #include "Engine/Tween/TweenRecord.h"
@@ -80,6 +81,10 @@ private:
 
     void Append(const Sequence& sequence, const Tween& tween);
     void Kill(SequenceRecord& sequence);
+    void SetTarget(SequenceRecord& sequence, const void* target);
+    /// Counts a new tween's target: KillTarget reaches it until it is silenced or its sequence ends.
+    void CountTarget(TweenRecord& tween);
+    void UncountTarget(TweenRecord& tween);
 
     uint32_t NewTween(TweenKind kind, float duration);
     void Advance(SequenceRecord& sequence, double delta);
@@ -99,6 +104,9 @@ private:
     StablePool<TweenRecord> tweens;
     std::vector<uint32_t> order;     // sequences not yet recycled, in creation order
     std::vector<uint32_t> detached;  // tweens made and not yet appended
+    // Alive sequences by target, and tweens by target that are detached or in an alive
+    // sequence and not silenced: what KillTarget would reach.
+    TargetCounts targets;
     uint64_t updates = 0;            // Update calls finished
     int32_t activeCount = 0;
     bool recyclePending = false;  // a sequence completed or was killed since the last recycling

@@ -60,6 +60,7 @@ struct TweenRecord {
     TweenMode mode = TweenMode::ABSOLUTE;
     bool started = false;  // has read its start value
     bool killed = false;   // silenced by KillTarget: keeps its time in the sequence, writes nothing
+    bool counted = false;  // its target is counted: KillTarget could still reach it
     Ease ease = kDefaultEase;
     float amplitude = 1.0f;  // Back overshoot or Elastic amplitude
     float period = 0.0f;     // Elastic period as a fraction of the duration; 0 = default

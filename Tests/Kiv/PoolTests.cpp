@@ -86,3 +86,34 @@ TEST(Pool, OutOfRangeIsFatal) {
     EXPECT_DEATH(f.pool->Element(1), "Element\\(1\\) outside 0..0");
     EXPECT_DEATH(f.pool->Swap(0, 3), "Swap\\(0, 3\\)");
 }
+
+TEST(Pool, WarmedElementsWaitInactiveAndAreTakenLikeFreedOnes) {
+    PoolFixture f;
+    CountingNode* live = f.Create();
+    f.pool->Warm(4);
+    f.pool->Warm(2);  // never shrinks
+    EXPECT_EQ(f.pool->parameters.capacity, 4);
+    EXPECT_EQ(f.pool->parameters.count, 1);
+    EXPECT_EQ(f.made, 4);
+    f.Frames(2);
+    for (int i = 1; i < 4; ++i) {
+        auto* node = static_cast<CountingNode*>(f.pool->Element(i));
+        EXPECT_FALSE(node->gameObject->ActiveInHierarchy()) << i;
+        EXPECT_FALSE(node->HasBegun()) << i;
+        EXPECT_EQ(node->starts, 1) << i;
+        EXPECT_EQ(node->creates + node->destroys, 0) << i;
+    }
+
+    CountingNode* taken = f.Create();
+    EXPECT_EQ(taken, f.pool->Element(1));
+    EXPECT_EQ(f.made, 4);
+    EXPECT_TRUE(taken->gameObject->ActiveInHierarchy());
+    EXPECT_EQ(taken->creates, 1);
+    f.Frames(1);
+    EXPECT_TRUE(taken->HasBegun());
+    EXPECT_EQ(taken->creates, 1);  // its first frame finds it created already
+    taken->Destroy(true);
+    EXPECT_EQ(f.pool->parameters.count, 1);
+    EXPECT_EQ(f.pool->Element(0), live);
+    f.ExpectIndexesMatchPositions();
+}

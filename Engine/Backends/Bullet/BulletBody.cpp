@@ -6,7 +6,6 @@
 #include "Engine/Backends/Bullet/BulletContext.h"
 #include "Engine/Backends/Bullet/BulletMath.h"
 #include "Engine/Backends/Bullet/BulletVolume.h"
-#include "Engine/Backends/Bullet/WorldTransformCache.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/TransformMath.h"
@@ -134,7 +133,7 @@ void BulletBody::ApplyDynamicState(const btVector3& gravity) {
     if (part.pendingTorque != Vec3(0.0f)) rigid->applyTorque(BulletMath::ToBullet(part.pendingTorque));
 }
 
-void BulletBody::Sync(BulletContext& context, WorldTransformCache& transforms, const btVector3& gravity) {
+void BulletBody::Sync(BulletContext& context, const btVector3& gravity) {
     GameObject& object = *part.gameObject;
     if (dirty) Rebuild(context);
     const Mode desired = !object.ActiveInHierarchy() ? Mode::INACTIVE
@@ -144,14 +143,14 @@ void BulletBody::Sync(BulletContext& context, WorldTransformCache& transforms, c
     if (desired != mode) SwitchTo(desired, context);
 
     if (mode != Mode::INACTIVE) {
-        const WorldTransformCache::Entry& entry = transforms.Resolve(object);
-        if (previous == Mode::INACTIVE || entry.version != pushedVersion) {
-            const btTransform pose = BulletMath::PoseOf(entry.world).transform;
+        const uint32_t version = object.WorldVersion();
+        if (previous == Mode::INACTIVE || version != pushedVersion) {
+            const btTransform pose = BulletMath::PoseOf(object.WorldMatrix()).transform;
             rigid->setWorldTransform(pose);
             // A kinematic body moved by its transform gets the velocity of that motion from the
             // library (it keeps the previous pose to compare with); any other placement is a jump.
             if (mode == Mode::DYNAMIC || previous == Mode::INACTIVE) rigid->setInterpolationWorldTransform(pose);
-            pushedVersion = entry.version;
+            pushedVersion = version;
         }
         if (previous == Mode::INACTIVE) context.Enable(*rigid, BULLET_GROUP_BODY);
         rigid->setFriction(part.material.friction);
@@ -162,14 +161,14 @@ void BulletBody::Sync(BulletContext& context, WorldTransformCache& transforms, c
     part.pendingTorque = Vec3(0.0f);
 }
 
-void BulletBody::WriteBack(WorldTransformCache& transforms) {
+void BulletBody::WriteBack() {
     if (mode != Mode::DYNAMIC) return;
     GameObject& object = *part.gameObject;
     const btTransform& pose = rigid->getWorldTransform();
     object.SetWorldPosition(BulletMath::FromBullet(pose.getOrigin()));
     object.SetWorldRotation(TransformMath::EulerFromMatrix(BulletMath::RotationOf(pose)));
     // The object now shows the body's pose: that is not a move by code.
-    pushedVersion = transforms.Refresh(object);
+    pushedVersion = object.WorldVersion();
     part.velocity = BulletMath::FromBullet(rigid->getLinearVelocity());
     part.angularVelocity = BulletMath::FromBullet(rigid->getAngularVelocity());
 }

@@ -11,7 +11,6 @@ namespace Engine {
 class BulletContext;
 class BulletVolume;
 class PhysicsBody;
-class WorldTransformCache;
 
 /// The rigid body of one PhysicsBody part. Its shape is made of the solid volumes of the body's
 /// object: the volume's own shape when there is one centred volume, else a compound whose
@@ -32,9 +31,9 @@ public:
 
     /// Pushes the part into the simulation: mode (inactive, kinematic, dynamic), shape, mass,
     /// material, a transform moved by code, velocities, pending force and torque (then cleared).
-    void Sync(BulletContext& context, WorldTransformCache& transforms, const btVector3& gravity);
+    void Sync(BulletContext& context, const btVector3& gravity);
     /// After the step: a dynamic body's pose goes to its object, its velocities to the part.
-    void WriteBack(WorldTransformCache& transforms);
+    void WriteBack();
 
     /// The id of the volume a contact point's child index names, or -1 for none (a point a
     /// sweep predicted names no child of a compound).

@@ -30,6 +30,8 @@ void BulletPhysicsWorld::DiscoverVolumes(std::size_t& seen) {
     for (; seen < parts.size(); ++seen) {
         volumes.push_back(
             std::make_unique<BulletVolume>(static_cast<T&>(*parts[seen]), static_cast<int32_t>(volumes.size())));
+        volumeObjects.push_back(volumes.back()->object.Id());
+        volumesEngaged.push_back(0);
         const int32_t body = bodyOfObject[volumes.back()->object.Id()];
         if (body >= 0) volumes.back()->JoinBody(*bodies[body]);
     }
@@ -57,15 +59,20 @@ void BulletPhysicsWorld::Step(float delta) {
     KIV_ASSERT(delta > 0.0f, "BulletPhysicsWorld::Step(%g): the step must be positive", static_cast<double>(delta));
     stepping = true;
     Discover();
-    transforms.BeginStep(scene.ObjectCount());
     // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
-    for (const auto& volume : volumes) volume->Sync(*context, transforms, delta);
+    for (std::size_t i = 0; i < volumes.size(); ++i) {
+        // Most volumes sit on inactive pooled objects, out of the simulation: nothing to do. What
+        // they skip is compared again when they come back, so they return where they are.
+        if (volumesEngaged[i] == 0 && !scene.ObjectActive(volumeObjects[i])) continue;
+        volumes[i]->Sync(*context, delta);
+        volumesEngaged[i] = volumes[i]->Engaged() ? 1 : 0;
+    }
     const btVector3 acceleration = BulletMath::ToBullet(gravity);
-    for (const auto& body : bodies) body->Sync(*context, transforms, acceleration);
+    for (const auto& body : bodies) body->Sync(*context, acceleration);
 
     context->world.stepSimulation(delta, 0, delta);
 
-    for (const auto& body : bodies) body->WriteBack(transforms);
+    for (const auto& body : bodies) body->WriteBack();
     contacts.Collect(context->dispatcher, bodies, volumes);
     contacts.Dispatch(volumes);
     stepping = false;

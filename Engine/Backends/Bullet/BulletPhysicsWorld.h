@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Backends/Bullet/ContactTracker.h"
-#include "Engine/Backends/Bullet/WorldTransformCache.h"
 #include "Engine/Physics/PhysicsWorld.h"
 
 namespace Engine {
@@ -37,9 +36,12 @@ private:
 
     Scene& scene;
     std::unique_ptr<BulletContext> context;
-    WorldTransformCache transforms;
     ContactTracker::Bodies bodies;
     ContactTracker::Volumes volumes;
+    /// Per volume, side by side so the per-step check stays in a few cache lines: its object's
+    /// id and whether it took part in the simulation after its last sync.
+    std::vector<uint32_t> volumeObjects;
+    std::vector<uint8_t> volumesEngaged;
     /// Body index per object id, -1 for none.
     std::vector<int32_t> bodyOfObject;
     ContactTracker contacts;

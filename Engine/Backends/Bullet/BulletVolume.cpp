@@ -6,7 +6,6 @@
 #include "Engine/Backends/Bullet/BulletBody.h"
 #include "Engine/Backends/Bullet/BulletContext.h"
 #include "Engine/Backends/Bullet/BulletMath.h"
-#include "Engine/Backends/Bullet/WorldTransformCache.h"
 #include "Engine/Physics/Volume.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -71,19 +70,19 @@ void BulletVolume::JoinBody(BulletBody& body) {
     body.AddMember(*this);
 }
 
-void BulletVolume::Sync(BulletContext& context, WorldTransformCache& transforms, float delta) {
+void BulletVolume::Sync(BulletContext& context, float delta) {
     const bool wanted = part.enabled && object.ActiveInHierarchy();
     const bool solidOfBody = owner != nullptr && !part.isTrigger;
 
-    const WorldTransformCache::Entry& entry = transforms.Resolve(object);
+    const uint32_t version = object.WorldVersion();
     const Vec3 size = SizeOf();
-    const bool moved = entry.version != seenVersion || part.center != seenCenter || size != seenSize;
+    const bool moved = version != seenVersion || part.center != seenCenter || size != seenSize;
     bool resized = false;
     if (moved) {
-        seenVersion = entry.version;
+        seenVersion = version;
         seenCenter = part.center;
         seenSize = size;
-        const BulletMath::Pose pose = BulletMath::PoseOf(entry.world);
+        const BulletMath::Pose pose = BulletMath::PoseOf(object.WorldMatrix());
         resized = Resize(pose.scale);
         placement = pose.transform * btTransform(btMatrix3x3::getIdentity(), offset);
     }

@@ -13,7 +13,6 @@ class BulletBody;
 class BulletContext;
 class GameObject;
 class Volume;
-class WorldTransformCache;
 
 /// The simulation side of one Volume part: its own shape, which is either part of its body's
 /// shape (a solid volume on an object with a PhysicsBody) or carried by a collision object of
@@ -34,10 +33,12 @@ public:
     void JoinBody(BulletBody& body);
     /// Takes the part's flags, size and the object's transform. Runs every step before the
     /// bodies, which it marks for a rebuild when their shape changes.
-    void Sync(BulletContext& context, WorldTransformCache& transforms, float delta);
+    void Sync(BulletContext& context, float delta);
 
     /// True while the volume is part of its body's shape.
     bool InBody() const { return inBody; }
+    /// True while the volume takes part in the simulation (in its body's shape or on its own).
+    bool Engaged() const { return inBody || standaloneOn; }
     btCollisionShape& Shape() { return *shape; }
     /// Where the shape sits in the object's frame (the centre, scaled).
     const btVector3& Offset() const { return offset; }

@@ -15,7 +15,7 @@ MemoryPreferenceStore::MemoryPreferenceStore(const std::vector<PreferenceEntry>&
     saved = Entries();  // sorted, one entry per key
 }
 
-bool MemoryPreferenceStore::Commit(bool cleared, const std::vector<PreferenceEntry>& written) {
+bool MemoryPreferenceStore::Commit(bool cleared, std::span<const PreferenceEntry> written) {
     if (cleared) saved.clear();
     for (const PreferenceEntry& entry : written) {
         const auto at = std::lower_bound(saved.begin(), saved.end(), entry, KeyLess);

@@ -19,7 +19,7 @@ public:
     int CommitCount() const { return commits; }
 
 private:
-    bool Commit(bool cleared, const std::vector<PreferenceEntry>& written) override;
+    bool Commit(bool cleared, std::span<const PreferenceEntry> written) override;
 
     std::vector<PreferenceEntry> saved;
     int commits = 0;

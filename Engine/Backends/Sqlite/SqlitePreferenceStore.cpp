@@ -250,7 +250,7 @@ int SqlitePreferenceStore::Store(const PreferenceEntry& entry) {
     return code == SQLITE_DONE ? SQLITE_OK : code;
 }
 
-bool SqlitePreferenceStore::Commit(bool cleared, const std::vector<PreferenceEntry>& written) {
+bool SqlitePreferenceStore::Commit(bool cleared, std::span<const PreferenceEntry> written) {
     if (database == nullptr) {
         KIV_LOG_ERROR("preferences not saved: '%s' could not be opened", path.c_str());
         return false;

@@ -37,7 +37,7 @@ private:
     OpenResult Fail(int code, std::string& problem);
     void Close();
     int Store(const PreferenceEntry& entry);
-    bool Commit(bool cleared, const std::vector<PreferenceEntry>& written) override;
+    bool Commit(bool cleared, std::span<const PreferenceEntry> written) override;
 
     std::filesystem::path path;
     std::filesystem::path keptAside;

@@ -63,11 +63,14 @@ TEST(Scene, DeactivatingAParentReachesActiveChildrenOnly) {
     EXPECT_EQ(log, (std::vector<std::string>{"parent.OnDeactivated", "child.OnDeactivated"}));
     EXPECT_FALSE(child->ActiveInHierarchy());
     EXPECT_TRUE(child->ActiveSelf());
+    EXPECT_FALSE(scene.ObjectActive(child->Id()));
 
     log.clear();
     parent->SetActive(true);
     EXPECT_EQ(log, (std::vector<std::string>{"parent.OnActivated", "child.OnActivated"}));
     EXPECT_FALSE(hidden->ActiveInHierarchy());
+    EXPECT_TRUE(scene.ObjectActive(child->Id()));
+    EXPECT_FALSE(scene.ObjectActive(hidden->Id()));
 }
 
 TEST(Scene, InactiveObjectsBeginWhenFirstActive) {
@@ -124,4 +127,38 @@ TEST(Scene, FindAndParts) {
     EXPECT_EQ(part->gameObject, deep);
     EXPECT_EQ(scene.PartsOf<Part>().size(), 1u);
     EXPECT_DEATH(root->Require<Part>(), "GameObject 'root' has no");
+}
+
+TEST(Scene, ActivationDuringAStageDecidesLaterBehavioursOnArrival) {
+    std::vector<std::string> log;
+    Engine::Scene scene;
+    // The switcher ticks first and flips the two objects registered after it.
+    struct Switcher : Engine::Behaviour {
+        Engine::GameObject* on = nullptr;
+        Engine::GameObject* off = nullptr;
+        void Tick() override {
+            on->SetActive(true);
+            off->SetActive(false);
+        }
+    };
+    auto* switcher = scene.CreateObject("switcher")->Add<Switcher>();
+    auto* late = scene.CreateObject("late");
+    late->Add<Recorder>(log, "late");
+    auto* early = scene.CreateObject("early");
+    early->Add<Recorder>(log, "early");
+    // Many idle behaviours in between, so the two sit in different words of the live set.
+    for (int i = 0; i < 70; ++i) scene.CreateObject("idle", late)->Add<Engine::Behaviour>();
+    auto* far = scene.CreateObject("far");
+    far->Add<Recorder>(log, "far");
+    switcher->on = late;
+    switcher->off = far;
+    scene.InitializePending();
+    Frame(scene);  // everything begins; the switcher then turns "far" off
+    late->SetActive(false);
+    far->SetActive(true);
+    log.clear();
+
+    scene.RunTicks();
+    // "late" came alive before its turn and ticks; "far" went off before its turn and does not.
+    EXPECT_EQ(log, (std::vector<std::string>{"late.OnActivated", "far.OnDeactivated", "late.Tick", "early.Tick"}));
 }

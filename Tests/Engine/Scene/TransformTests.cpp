@@ -59,3 +59,36 @@ TEST(GameObject, WorldTransformAndReparenting) {
     ExpectNear(child->WorldRotation(), {0, 0, 0});
     EXPECT_DEATH(parent->SetParent(child, false), "descendant");
 }
+
+TEST(GameObject, WorldMatrixFollowsLocalChangesUpTheHierarchy) {
+    Engine::Scene scene;
+    auto* top = scene.CreateObject("top");
+    auto* mid = scene.CreateObject("mid", top);
+    auto* leaf = scene.CreateObject("leaf", mid);
+    leaf->localPosition = {0, 0, 1};
+    ExpectNear(leaf->WorldPosition(), {0, 0, 1});
+    const uint32_t version = leaf->WorldVersion();
+    EXPECT_EQ(leaf->WorldVersion(), version);  // nothing changed: the same matrix
+
+    // Fields written directly, two levels up, after the matrices were cached.
+    top->localRotation = {0, 90, 0};
+    ExpectNear(leaf->WorldPosition(), {1, 0, 0});
+    EXPECT_NE(leaf->WorldVersion(), version);
+    mid->localScale = Engine::Vec3(3.0f);
+    ExpectNear(Engine::Vec3(leaf->WorldMatrix()[3]), {3, 0, 0});
+
+    // A new parent with the same local values still counts as a change.
+    auto* other = scene.CreateObject("other");
+    other->localPosition = {0, 7, 0};
+    const uint32_t before = leaf->WorldVersion();
+    leaf->SetParent(other, false);
+    EXPECT_NE(leaf->WorldVersion(), before);
+    ExpectNear(Engine::Vec3(leaf->WorldMatrix()[3]), {0, 7, 1});
+
+    // The cached matrix is exactly the composed one.
+    top->localPosition = {1.5f, -2.25f, 3.0f};
+    top->localRotation = {12.0f, 34.0f, 56.0f};
+    mid->localPosition = {0.1f, 0.2f, 0.3f};
+    const Engine::Mat4 composed = top->LocalMatrix() * mid->LocalMatrix();
+    EXPECT_EQ(mid->WorldMatrix(), composed);
+}

@@ -126,3 +126,27 @@ TEST_F(TweenModes, KillTargetStopsWhatAnimatesIt) {
     EXPECT_EQ(other.x, 1.0f);
     EXPECT_EQ(log, "other;");
 }
+
+TEST_F(TweenModes, KillTargetReachesWhatNamesTheTargetNow) {
+    Vec4 first(0.0f), second(0.0f), node(0.0f);
+    // Retargeted: the old target no longer owns it.
+    engine.CreateSequence().SetTarget(&first).SetTarget(&second).AppendInterval(1.0f);
+    // A sequence of the node that already completed, then one that still animates the node.
+    engine.CreateSequence().SetTarget(&node).AppendInterval(0.1f);
+    Frames(1);
+    Frames(10);
+    EXPECT_EQ(engine.ActiveSequenceCount(), 1);
+    engine.CreateSequence().Append(LinearTo(node, 1.0f, 1.0f));
+    // A tween of the node made and not yet appended goes back to the pool.
+    const Engine::Tween loose = LinearTo(node, 2.0f, 1.0f);
+
+    engine.KillTarget(&first);
+    EXPECT_EQ(engine.ActiveSequenceCount(), 2);
+    engine.KillTarget(&node);
+    EXPECT_FALSE(loose.IsActive());
+    Frames(30);
+    EXPECT_EQ(node.x, 0.0f);
+    engine.KillTarget(&second);
+    EXPECT_EQ(engine.ActiveSequenceCount(), 1);  // the silenced tween's sequence plays on
+    engine.KillTarget(&node);                    // nothing names the node any more
+}
