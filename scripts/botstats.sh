@@ -2,7 +2,7 @@
 # Plays seeded headless runs with the autoplay bot and prints how it fares:
 # ENDLESS (seconds of play from GAME to LOSE, and the median) and NORMAL level 1 (won or lost,
 # seconds of play). Usage: scripts/botstats.sh [first last]   (seeds, default 1 10)
-# Uses the release build in build/ (scripts/build.sh build -DCMAKE_BUILD_TYPE=Release).
+# Uses the release build in build/ (scripts/build.sh build -DCMAKE_BUILD_TYPE=Release) and jq.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 first=${1:-1}
