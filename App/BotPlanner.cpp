@@ -30,6 +30,9 @@ constexpr float kTrampolinePush = 80.0f;
 constexpr float kDiskThrow = 120.0f;
 // The lose test: this far below the plates around the ball.
 constexpr float kLoseDepth = 60.0f;
+// A disk throws a ball whose centre comes down this far past its edge; further out the rim
+// only grazes the side and the ball falls on.
+constexpr float kDiskRim = 0.3f;
 // Where a ball steering off a chain's side goes, beyond its edge.
 constexpr float kOffSide = 2.0f;
 // Roll's leaving point for a ball that rides the chain to its end or its trampoline.
@@ -40,9 +43,15 @@ float OffSide(const Piece& piece) { return piece.x + (piece.x >= 0.0f ? -1.0f : 
 
 float Push(float trampoline) { return kTrampolinePush * std::clamp(trampoline, 0.0f, 1.0f); }
 
-bool Better(bool aliveA, float secondsA, bool aliveB, float secondsB) {
-    if (aliveA != aliveB) return aliveA;
-    return secondsA > secondsB;
+template <typename Outcome>
+bool Better(const Outcome& a, const Outcome& b) {
+    if (a.alive != b.alive) return a.alive;
+    return a.alive ? a.slack > b.slack : a.seconds > b.seconds;
+}
+
+template <typename Outcome>
+bool Enough(const Outcome& o, float enough) {
+    return o.alive && o.slack >= enough;
 }
 
 // The x range the ball can come down in on a piece (a disk is hit by the ball's rim).
@@ -50,6 +59,14 @@ float Reach(const Piece& piece) { return piece.kind == Kind::DISK ? piece.half +
 
 // The x range the ball must keep out of to pass a piece by.
 float Clearance(const Piece& piece) { return piece.half + kBallRadius + 0.2f; }
+
+// How far along the track a landing at z is from the piece's nearer end: room for the model's
+// error in where the ball comes down.
+float Room(const Piece& piece, float z) {
+    if (piece.kind == Kind::FINISH) return INFINITY;
+    if (piece.kind == Kind::DISK) return std::min(z - piece.zStart, piece.zEnd - z) + kDiskRim;
+    return std::min(z - piece.zStart, piece.zEnd - z);
+}
 
 }  // namespace
 
@@ -92,8 +109,8 @@ void BotPlanner::Fly(const BotBall& start, Flight& flight) const {
             const float f = above / (above - below);
             const float z = before.z + f * (ball.z - before.z);
             // The ball's rim reaches past a disk's edge and past the far end of a chain's trigger.
-            const float slack = piece.kind == Kind::DISK ? 0.6f : 0.0f;
-            const float reach = piece.kind == Kind::DISK ? 0.6f : 1.0f;
+            const float slack = piece.kind == Kind::DISK ? kDiskRim : 0.0f;
+            const float reach = piece.kind == Kind::DISK ? kDiskRim : 1.0f;
             if (z < piece.zStart - slack || z > piece.zEnd + reach || flight.count == kMaxEvents) continue;
             BotBall at = ball;
             at.z = z;
@@ -173,8 +190,8 @@ BotPlanner::Outcome BotPlanner::Explore(const BotBall& ball, int32_t depth, floa
     for (int32_t k = 0; k < flight.count; ++k) {
         if (!Feasible(ball, flight, k)) continue;
         const Outcome o = Land(flight.events[static_cast<size_t>(k)], depth, t0);
-        if (Better(o.alive, o.seconds, best.alive, best.seconds)) best = o;
-        if (best.alive) break;
+        if (Better(o, best)) best = o;
+        if (Enough(best, kEnoughSlack)) break;
     }
     return best;
 }
@@ -185,11 +202,15 @@ BotPlanner::Outcome BotPlanner::Land(const Event& event, int32_t depth, float t0
     if (piece.kind == Kind::FINISH) return Outcome{true, t};
     BotBall ball = event.at;
     ball.x = piece.x;
+    Outcome o;
     if (piece.kind == Kind::DISK) {
         ball.vy = kDiskThrow;
-        return Explore(ball, depth - 1, t);
+        o = Explore(ball, depth - 1, t);
+    } else {
+        o = Ride(piece, ball, depth, t, ball.z + piece.speed * kSteerTime, true);
     }
-    return Ride(piece, ball, depth, t, ball.z + piece.speed * kSteerTime, true);
+    o.slack = std::min(o.slack, Room(piece, event.at.z));
+    return o;
 }
 
 BotPlanner::Outcome BotPlanner::Ride(const Piece& piece, const BotBall& ball, int32_t depth, float t0, float from,
@@ -205,8 +226,8 @@ BotPlanner::Outcome BotPlanner::Ride(const Piece& piece, const BotBall& ball, in
         if (i > 0) b.x = OffSide(piece);
         const float ridden = Roll(piece, b, leaveZ, landing);
         const Outcome o = Explore(b, depth - 1, t0 + ridden);
-        if (Better(o.alive, o.seconds, best.alive, best.seconds)) best = o;
-        if (best.alive || flights > kBudget) break;
+        if (Better(o, best)) best = o;
+        if (Enough(best, kEnoughSlack) || flights > kBudget) break;
     }
     return best;
 }
@@ -257,12 +278,12 @@ BotPlanner::Choice BotPlanner::InAir(const BotTrack& world, const BotBall& ball)
     for (int32_t k = 0; k < flight.count; ++k) {
         if (!Feasible(ball, flight, k)) continue;
         const Outcome o = Land(flight.events[static_cast<size_t>(k)], kDepth, 0.0f);
-        if (choice.piece < 0 || Better(o.alive, o.seconds, best.alive, best.seconds)) {
+        if (choice.piece < 0 || Better(o, best)) {
             best = o;
             choice.piece = flight.events[static_cast<size_t>(k)].piece;
             choice.x = AimAt(flight, k);
         }
-        if (best.alive) break;
+        if (Enough(best, kEnoughSlack)) break;
     }
     choice.safe = best.alive;
     return choice;
@@ -279,12 +300,12 @@ BotPlanner::Choice BotPlanner::OnChain(const BotTrack& world, const BotBall& bal
     const float lead = (ball.speed + Push(ball.trampoline)) * kSteerTime;
     const Outcome stay = Ride(piece, ball, kDepth + 1, 0.0f, ball.z + 2.0f * lead, false);
     choice.safe = stay.alive;
-    if (stay.alive) return choice;
+    if (Enough(stay, kEnoughSlack)) return choice;
     BotBall off = ball;
     off.x = OffSide(piece);
     const float ridden = Roll(piece, off, ball.z + lead, false);
     const Outcome now = Explore(off, kDepth, ridden);
-    if (Better(now.alive, now.seconds, stay.alive, stay.seconds)) {
+    if (Better(now, stay)) {
         choice.leave = true;
         choice.x = off.x;
         choice.safe = now.alive;

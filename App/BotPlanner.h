@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "App/BotTrack.h"
@@ -32,8 +33,10 @@ struct BotRules {
 /// Looks a few landings ahead along the track: for the ball in the air, which piece to come
 /// down on (skipping the ones that lead nowhere); for the ball on a chain, whether to steer off
 /// its side now rather than ride it to its end. It plays the ball's flight, rolls, trampoline
-/// throws, boost pads and jump disks frame by frame in a simplified model and keeps the first
-/// choice that stays clear of the lose test; when every choice loses, the one that lasts longest.
+/// throws, boost pads and jump disks frame by frame in a simplified model. Of the choices that
+/// stay clear of the lose test it keeps the one with the most room for the model's error (the
+/// least distance, over its landings, from a landing point to the piece's ends); when every
+/// choice loses, the one that lasts longest.
 class BotPlanner {
 public:
     /// What to do this frame.
@@ -51,7 +54,7 @@ public:
     /// Landings looked ahead.
     static constexpr int32_t kDepth = 4;
     /// Simulated flights one decision may cost.
-    static constexpr int32_t kBudget = 600;
+    static constexpr int32_t kBudget = 2000;
 
     explicit BotPlanner(const BotRules& rules) : rules(rules) {}
 
@@ -63,7 +66,11 @@ private:
         bool alive = false;
         /// Seconds until the ball is lost (for a plan that loses).
         float seconds = 0.0f;
+        /// The least room, over the plan's landings, between a landing point and its piece's end.
+        float slack = INFINITY;
     };
+    /// A plan with this much room at every landing is taken without looking for a better one.
+    static constexpr float kEnoughSlack = 4.0f;
     /// The ball's flight meeting a piece's surface.
     struct Event {
         int32_t piece;
