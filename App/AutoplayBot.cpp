@@ -18,6 +18,9 @@ using Kiv::Application::State;
 constexpr float kFingerHeight = 0.7f;
 // How near the ball's height must be to a chain's surface for it to be riding that chain.
 constexpr float kRidingHeight = 2.5f;
+// A ball steering off a chain's side is clear of it this far past its edge or below its surface.
+constexpr float kClearSide = 1.5f;
+constexpr float kClearBelow = 2.0f;
 
 BotRules RulesOf(const Game& game) {
     const Kiv::Application::Entities::Character& character = *game.GetController().character;
@@ -64,7 +67,18 @@ void AutoplayBot::Steer() {
         Release();
         return;
     }
-    const BotPlanner::Choice choice = Decide();
+    BotPlanner::Choice choice = Decide();
+    const Engine::Vec3 ball = c.character->gameObject->WorldPosition();
+    if (leaving.active) {
+        const BotTrack::Piece& chain = leaving.chain;
+        const bool clear = std::abs(ball.x - chain.x) > chain.half + kClearSide ||
+                           ball.y < chain.SurfaceAt(ball.z) - kClearBelow || ball.z > chain.zEnd;
+        if (clear)
+            leaving.active = false;
+        else if (!choice.leave)
+            choice.x = leaving.x;
+    }
+    if (choice.leave && !leaving.active) leaving = Leaving{true, track.pieces[static_cast<size_t>(choice.piece)], choice.x};
     const float targetX = choice.x;
     const Engine::Device& device = game.GetDevice();
     const float width = device.screenSize.x;
@@ -102,6 +116,7 @@ void AutoplayBot::Drag(float pixelX) {
 }
 
 void AutoplayBot::Release() {
+    leaving.active = false;
     if (!down) return;
     Engine::InputEvent event;
     event.type = Engine::InputEvent::Type::POINTER_UP;

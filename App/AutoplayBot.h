@@ -32,6 +32,13 @@ private:
     bool down = false;
     /// The ball's x that the finger's current press is anchored to (the steering's `position`).
     float anchor = 0.0f;
+    /// A chain the ball is steering off: it keeps going to `x` until clear of the chain's side,
+    /// so a ball on the edge is not planned as if already in the air (and steered back over it).
+    struct Leaving {
+        bool active = false;
+        BotTrack::Piece chain;
+        float x = 0.0f;
+    } leaving;
 };
 
 }  // namespace App
