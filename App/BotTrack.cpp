@@ -70,7 +70,10 @@ void BotTrack::Capture(const Kiv::Application::Controller& controller) {
         if (Span(plate, Kind::CHAIN, piece)) pieces.push_back(piece);
     }
     for (int32_t i = 0; i < e.finishPlate->Count(); ++i) {
-        if (Span(static_cast<const PlateBase*>(e.finishPlate->Element(i)), Kind::FINISH, piece)) pieces.push_back(piece);
+        const auto* plate = static_cast<const PlateBase*>(e.finishPlate->Element(i));
+        const Engine::Vec3 p = plate->gameObject->WorldPosition();
+        plates.push_back({p.y, p.z});
+        if (Span(plate, Kind::FINISH, piece)) pieces.push_back(piece);
     }
     for (int32_t i = 0; i < e.jumpDisk->Count(); ++i) {
         const Engine::GameObject* object = e.jumpDisk->Element(i)->gameObject;

@@ -47,7 +47,8 @@ struct BotTrack {
 
     /// Landing pieces ordered by zStart.
     std::vector<Piece> pieces;
-    /// Every live plate in pool order (the lose test lets the last match win).
+    /// Every live plate, then every finish plate, in pool order (the lose test lets the last
+    /// match win).
     std::vector<Plate> plates;
     /// The furthest z the track is known to.
     float horizon = 0.0f;
