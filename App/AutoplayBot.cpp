@@ -7,7 +7,6 @@
 #include "Kiv/Application/Control.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Entities/Character.h"
-#include "Kiv/Application/Entities/PlateBase.h"
 
 namespace App {
 
@@ -17,54 +16,49 @@ using Kiv::Application::State;
 
 // The finger stays low on the screen, clear of the HUD's buttons.
 constexpr float kFingerHeight = 0.7f;
-// A plate's length along the track per unit of its own length (12 forward for 15.62 along the slope).
-constexpr float kForwardPerLength = 12.0f / 15.62f;
+// How near the ball's height must be to a chain's surface for it to be riding that chain.
+constexpr float kRidingHeight = 2.5f;
+// A ball steering off a chain's side is clear of it this far past its edge or below its surface.
+constexpr float kClearSide = 1.5f;
+constexpr float kClearBelow = 2.0f;
 
-// A plate falls 10 for every 12 it goes forward.
-constexpr float kDropPerForward = 10.0f / 12.0f;
-
-bool ChainOf(const Engine::BoxVolume* volume, const Kiv::Node* plate, AutoplayBot::Chain& chain) {
-    if (volume == nullptr || !volume->enabled) return false;
-    const Engine::GameObject* object = plate->gameObject;
-    const Engine::Vec3 start = object->WorldPosition();
-    const float length = volume->size.z * object->localScale.z * kForwardPerLength;
-    chain = AutoplayBot::Chain{start.x, start.y, start.z, start.z + length};
-    return true;
+BotRules RulesOf(const Game& game) {
+    const Kiv::Application::Entities::Character& character = *game.GetController().character;
+    BotRules rules;
+    rules.gravity = game.Gravity();
+    rules.speedMin = static_cast<float>(character.speedMin);
+    rules.speedDecrease = static_cast<float>(character.speedDecreaseFactor);
+    rules.reachX = game.GetController().control->elementPositionRange;
+    return rules;
 }
 
 }  // namespace
 
-bool AutoplayBot::TargetX(float& x) const {
-    Kiv::Application::Controller& c = game.GetController();
-    Kiv::Application::Elements& e = *c.elements;
-    // Every chain the ball could land on: its start, its length along the track and its x.
-    chains.clear();
-    Chain chain;
-    for (Kiv::Pool* pool : {e.plate, e.finishPlate}) {
-        for (int32_t i = 0; i < pool->Count(); ++i) {
-            auto* plate = static_cast<Kiv::Application::Entities::PlateBase*>(pool->Element(i));
-            if (ChainOf(plate->collider1, plate, chain)) chains.push_back(chain);
+AutoplayBot::AutoplayBot(Game& game) : game(game), planner(RulesOf(game)) {}
+
+BotPlanner::Choice AutoplayBot::Decide() {
+    const Kiv::Application::Controller& c = game.GetController();
+    track.Capture(c);
+    const Kiv::Application::Entities::Character& character = *c.character;
+    const Engine::Vec3 p = character.gameObject->WorldPosition();
+    BotBall ball;
+    ball.x = p.x;
+    ball.y = p.y;
+    ball.z = p.z;
+    ball.vy = character.components.rigidBody->velocity.y;
+    ball.speed = static_cast<float>(character.speed);
+    ball.trampoline = static_cast<float>(character.trampoline);
+    ball.boost = character.boost;
+    if (character.ground) {
+        for (int32_t i = 0; i < static_cast<int32_t>(track.pieces.size()); ++i) {
+            const BotTrack::Piece& piece = track.pieces[static_cast<size_t>(i)];
+            if (piece.kind == BotTrack::Kind::DISK || p.z < piece.zStart - 0.5f || p.z > piece.zEnd + 0.5f) continue;
+            if (std::abs(p.x - piece.x) > piece.half + 0.8f) continue;
+            if (std::abs(p.y - piece.SurfaceAt(p.z) - 1.0f) > kRidingHeight) continue;
+            return planner.OnChain(track, ball, i);
         }
     }
-    // Follow the ball's flight forward and take the first chain whose surface it meets.
-    const Engine::Vec3 ball = c.character->gameObject->WorldPosition();
-    const Engine::Vec3 velocity = c.character->components.rigidBody->velocity;
-    const float gravity = game.Gravity();
-    constexpr float kStep = 0.02f;
-    for (int32_t i = 0; i <= 200; ++i) {
-        const float t = kStep * static_cast<float>(i);
-        const float z = ball.z + velocity.z * t;
-        const float y = ball.y + velocity.y * t + 0.5f * gravity * t * t;
-        for (const Chain& candidate : chains) {
-            if (z < candidate.zStart || z > candidate.zEnd) continue;
-            const float surface = candidate.yStart - (z - candidate.zStart) * kDropPerForward;
-            if (y <= surface + 1.0f) {
-                x = candidate.x;
-                return true;
-            }
-        }
-    }
-    return false;
+    return planner.InAir(track, ball);
 }
 
 void AutoplayBot::Steer() {
@@ -73,8 +67,19 @@ void AutoplayBot::Steer() {
         Release();
         return;
     }
-    float targetX = 0.0f;
-    if (!TargetX(targetX)) return;
+    BotPlanner::Choice choice = Decide();
+    const Engine::Vec3 ball = c.character->gameObject->WorldPosition();
+    if (leaving.active) {
+        const BotTrack::Piece& chain = leaving.chain;
+        const bool clear = std::abs(ball.x - chain.x) > chain.half + kClearSide ||
+                           ball.y < chain.SurfaceAt(ball.z) - kClearBelow || ball.z > chain.zEnd;
+        if (clear)
+            leaving.active = false;
+        else if (!choice.leave)
+            choice.x = leaving.x;
+    }
+    if (choice.leave && !leaving.active) leaving = Leaving{true, track.pieces[static_cast<size_t>(choice.piece)], choice.x};
+    const float targetX = choice.x;
     const Engine::Device& device = game.GetDevice();
     const float width = device.screenSize.x;
     const float scale = c.control->scale;
@@ -111,6 +116,7 @@ void AutoplayBot::Drag(float pixelX) {
 }
 
 void AutoplayBot::Release() {
+    leaving.active = false;
     if (!down) return;
     Engine::InputEvent event;
     event.type = Engine::InputEvent::Type::POINTER_UP;

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <vector>
-
-#include "Engine/Core/MathTypes.h"
+#include "App/BotPlanner.h"
+#include "App/BotTrack.h"
 
 namespace App {
 
 class Game;
 
 /// Plays the game through the same pointer a player uses: in GAME it keeps a finger on the
-/// touch surface and drags it so the ball glides over the middle of the chain it will land on
-/// next. It draws no random numbers, so a seeded run stays repeatable.
+/// touch surface and drags it so the ball glides over the piece its planner chose to land on
+/// next, or off the side of the chain it rides when riding on would lose. It draws no random
+/// numbers, so a seeded run stays repeatable.
 class AutoplayBot {
 public:
-    /// A run of plates the ball can land on, in world space.
-    struct Chain {
-        float x, yStart, zStart, zEnd;
-    };
-
-    explicit AutoplayBot(Game& game) : game(game) { chains.reserve(64); }
+    explicit AutoplayBot(Game& game);
 
     /// One frame's steering, before the frame runs.
     void Steer();
@@ -26,16 +21,24 @@ public:
     void Release();
 
 private:
-    /// The x the ball should be over: the middle of the chain its flight meets first.
-    bool TargetX(float& x) const;
+    /// This frame's choice for the ball as it is now.
+    BotPlanner::Choice Decide();
     void Press(float pixelX);
     void Drag(float pixelX);
 
     Game& game;
-    mutable std::vector<Chain> chains;
+    BotTrack track;
+    BotPlanner planner;
     bool down = false;
     /// The ball's x that the finger's current press is anchored to (the steering's `position`).
     float anchor = 0.0f;
+    /// A chain the ball is steering off: it keeps going to `x` until clear of the chain's side,
+    /// so a ball on the edge is not planned as if already in the air (and steered back over it).
+    struct Leaving {
+        bool active = false;
+        BotTrack::Piece chain;
+        float x = 0.0f;
+    } leaving;
 };
 
 }  // namespace App

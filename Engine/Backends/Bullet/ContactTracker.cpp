@@ -56,7 +56,10 @@ void ContactTracker::Collect(const btCollisionDispatcher& dispatcher, const Bodi
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         for (int p = 0; p < manifold.getNumContacts(); ++p) {
             const btManifoldPoint& point = manifold.getContactPoint(p);
-            if (point.getDistance() > kKeepTouchingGap) continue;
+            // A fast body the solver stopped short of a surface (its point still a little apart
+            // after the step) did collide with it.
+            const bool struck = point.getAppliedImpulse() > 0;
+            if (point.getDistance() > kKeepTouchingGap && !struck) continue;
             Pair pair;
             pair.a = VolumeAt(*manifold.getBody0(), point.m_index0, bodies);
             pair.b = VolumeAt(*manifold.getBody1(), point.m_index1, bodies);
@@ -69,6 +72,7 @@ void ContactTracker::Collect(const btCollisionDispatcher& dispatcher, const Bodi
             pair.key = (static_cast<uint64_t>(pair.a) << 32) | static_cast<uint32_t>(pair.b);
             pair.trigger = volumes[pair.a]->part.isTrigger || volumes[pair.b]->part.isTrigger;
             pair.distance = point.getDistance();
+            pair.struck = struck;
             pair.point = BulletMath::FromBullet((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
             if (pair.trigger) {
                 pair.point = Vec3(0.0f);
@@ -77,14 +81,20 @@ void ContactTracker::Collect(const btCollisionDispatcher& dispatcher, const Bodi
             current.push_back(pair);
         }
     }
-    // One entry per pair: its deepest point.
+    // One entry per pair: its deepest point, struck if any of its points was.
     std::sort(current.begin(), current.end(), [](const Pair& x, const Pair& y) {
         if (x.key != y.key) return x.key < y.key;
         return x.distance < y.distance;
     });
-    current.erase(
-        std::unique(current.begin(), current.end(), [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-        current.end());
+    std::size_t pairs = 0;
+    for (std::size_t i = 0; i < current.size(); ++i) {
+        if (pairs > 0 && current[pairs - 1].key == current[i].key) {
+            current[pairs - 1].struck = current[pairs - 1].struck || current[i].struck;
+            continue;
+        }
+        current[pairs++] = current[i];
+    }
+    current.resize(pairs);
     Diff();
     std::swap(previous, kept);
 }
@@ -110,8 +120,9 @@ void ContactTracker::Diff() {
         }
         // A volume that turned into a trigger (or back) while touching ends the old kind of touch.
         if (!fresh) events.push_back({Phase::END, previous[i++]});
-        // A new touch needs the volumes to meet; being within the gap is not enough.
-        if (current[j].distance <= 0) {
+        // A new touch needs the volumes to meet (or the solver to have pushed them apart);
+        // being within the gap is not enough.
+        if (current[j].distance <= 0 || current[j].struck) {
             begins.push_back({Phase::BEGIN, current[j]});
             kept.push_back(current[j]);
         }

@@ -24,8 +24,8 @@ public:
     ContactTracker();
 
     /// Reads the pairs touching after a step and compares them with the previous step's: pairs
-    /// that meet (a point at distance <= 0) begin, touching pairs that stay within a small gap
-    /// stay, the others end.
+    /// that meet (a point at distance <= 0, or one the solver pushed apart) begin, touching pairs
+    /// that stay within a small gap stay, the others end.
     void Collect(const btCollisionDispatcher& dispatcher, const Bodies& bodies, const Volumes& volumes);
     /// Delivers the collected events: all ends, then begins, then stays, each in pair order.
     /// Handlers may change the scene; what they change is seen at the next step.
@@ -40,6 +40,8 @@ private:
         int32_t b = -1;
         bool trigger = false;
         float distance = 0.0f;
+        /// The solver pushed the volumes apart at one of the pair's points this step.
+        bool struck = false;
         Vec3 point{0.0f};
         /// From volume b towards volume a.
         Vec3 normal{0.0f};

@@ -207,3 +207,17 @@ TEST(PhysicsContacts, TurningIntoATriggerSwitchesTheKindOfTouch) {
     EXPECT_EQ(log->Changes(), (std::vector<std::string>{"ContactEnter:floor", "ContactExit:floor", "OverlapEnter:floor",
                                                         "OverlapExit:floor"}));
 }
+
+TEST(PhysicsContacts, FastBallStoppedShortOfASurfaceTouchesIt) {
+    // A ball coming down fast is stopped by the solver while its point is still a little apart;
+    // the bodies collided, so the touch begins in that step, not only once they settle.
+    World world;
+    world.Box("floor", {0, 0, 0}, {10, 1, 10});
+    auto* ball = world.Ball("ball", {0, 1.015f, 0});
+    BodyOf(ball).useGravity = false;
+    BodyOf(ball).velocity = Vec3(0, -50, 0);
+    auto* log = world.Log(ball);
+    world.Run(1);
+    EXPECT_GT(BodyOf(ball).velocity.y, -5.0f) << "the floor stopped the fall";
+    EXPECT_EQ(log->Changes(), std::vector<std::string>{"ContactEnter:floor"});
+}

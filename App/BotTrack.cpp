@@ -1,0 +1,115 @@
+#include "App/BotTrack.h"
+
+#include <algorithm>
+
+#include "Engine/Scene/GameObject.h"
+#include "Kiv/Application/Controller.h"
+#include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Entities/Boost.h"
+#include "Kiv/Application/Entities/FinishPlate.h"
+#include "Kiv/Application/Entities/Plate.h"
+#include "Kiv/Application/Entities/Trampoline.h"
+#include "Kiv/Pool.h"
+
+namespace App {
+
+namespace {
+
+using Kiv::Application::Entities::PlateBase;
+
+// A plate's length along the track per unit of its own length (12 forward for 15.62 along the slope).
+constexpr float kForwardPerLength = 12.0f / 15.62f;
+// The ball's radius: it touches a volume this much before its centre reaches it.
+constexpr float kBallRadius = 0.8f;
+// The trampoline's volume reaches 3 back along the slope from the ramp's origin.
+constexpr float kRampReach = 3.0f * kForwardPerLength + kBallRadius;
+// The boost pad sits 7 along its plate and is 4 long.
+constexpr float kPadCentre = 7.0f * kForwardPerLength;
+constexpr float kPadReach = 2.0f * kForwardPerLength + kBallRadius;
+
+bool Alive(const Kiv::Node* node) { return node != nullptr && node->states.create; }
+
+bool Span(const PlateBase* plate, BotTrack::Kind kind, BotTrack::Piece& piece) {
+    const Engine::BoxVolume* volume = plate->collider1;
+    if (volume == nullptr || !volume->enabled) return false;
+    const Engine::GameObject* object = plate->gameObject;
+    const Engine::Vec3 start = object->WorldPosition();
+    piece = BotTrack::Piece{};
+    piece.kind = kind;
+    piece.x = start.x;
+    piece.half = 3.0f * object->localScale.x;
+    piece.y = start.y;
+    piece.zStart = start.z;
+    piece.zEnd = start.z + volume->size.z * object->localScale.z * kForwardPerLength;
+    piece.speed = static_cast<float>(plate->GetSpeed());
+    return true;
+}
+
+// The chain a plate's trampoline or pad belongs to: same column, within its forward span.
+BotTrack::Piece* ChainAt(std::vector<BotTrack::Piece>& pieces, float x, float z) {
+    for (BotTrack::Piece& piece : pieces) {
+        if (piece.kind == BotTrack::Kind::CHAIN && z >= piece.zStart - 1.0f && z <= piece.zEnd + 1.0f &&
+            std::abs(piece.x - x) < 0.5f)
+            return &piece;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void BotTrack::Capture(const Kiv::Application::Controller& controller) {
+    const Kiv::Application::Elements& e = *controller.elements;
+    pieces.clear();
+    plates.clear();
+    horizon = 0.0f;
+    Piece piece;
+    for (int32_t i = 0; i < e.plate->Count(); ++i) {
+        const auto* plate = static_cast<const Kiv::Application::Entities::Plate*>(e.plate->Element(i));
+        const Engine::Vec3 p = plate->gameObject->WorldPosition();
+        plates.push_back({p.y, p.z});
+        if (Span(plate, Kind::CHAIN, piece)) pieces.push_back(piece);
+    }
+    for (int32_t i = 0; i < e.finishPlate->Count(); ++i) {
+        const auto* plate = static_cast<const PlateBase*>(e.finishPlate->Element(i));
+        const Engine::Vec3 p = plate->gameObject->WorldPosition();
+        plates.push_back({p.y, p.z});
+        if (Span(plate, Kind::FINISH, piece)) pieces.push_back(piece);
+    }
+    for (int32_t i = 0; i < e.jumpDisk->Count(); ++i) {
+        const Engine::GameObject* object = e.jumpDisk->Element(i)->gameObject;
+        const Engine::Vec3 p = object->WorldPosition();
+        piece = Piece{};
+        piece.kind = Kind::DISK;
+        piece.x = p.x;
+        piece.half = 0.5f * object->localScale.x;
+        piece.y = p.y;
+        piece.zStart = p.z - piece.half;
+        piece.zEnd = p.z + piece.half;
+        pieces.push_back(piece);
+    }
+    // Trampolines and pads ride on the chain's later plates; give them to the chain.
+    for (int32_t i = 0; i < e.plate->Count(); ++i) {
+        const auto* plate = static_cast<const Kiv::Application::Entities::Plate*>(e.plate->Element(i));
+        const float scaleX = plate->gameObject->localScale.x;
+        if (Alive(plate->trampoline)) {
+            const Engine::Vec3 ramp = plate->trampoline->gameObject->WorldPosition();
+            if (Piece* chain = ChainAt(pieces, ramp.x, ramp.z)) {
+                chain->ramp = true;
+                chain->rampZ = ramp.z - kRampReach;
+            }
+        }
+        if (Alive(plate->boost)) {
+            const Engine::Vec3 pad = plate->gameObject->WorldPosition();
+            if (Piece* chain = ChainAt(pieces, pad.x, pad.z + kPadCentre)) {
+                chain->pad = true;
+                chain->padStart = pad.z + kPadCentre - kPadReach;
+                chain->padEnd = pad.z + kPadCentre + kPadReach;
+                chain->padHalf = 1.5f * scaleX + kBallRadius;
+            }
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.zStart < b.zStart; });
+    for (const Piece& p : pieces) horizon = std::max(horizon, p.zEnd);
+}
+
+}  // namespace App
