@@ -53,6 +53,13 @@ Engine::MeshRenderer* Mesh(GameObject* object, MeshKind kind, Vec3 center, Vec3 
     return mesh;
 }
 
+// A piece of the track: it takes the scheme's colour, alpha 0 included, and stays solid.
+Engine::MeshRenderer* TrackMesh(GameObject* object, MeshKind kind, Vec3 center, Vec3 size) {
+    Engine::MeshRenderer* mesh = Mesh(object, kind, center, size, Rgba{1, 1, 1, 1});
+    mesh->material.opaque = true;
+    return mesh;
+}
+
 Engine::BoxVolume* Box(GameObject* object, Vec3 center, Vec3 size, bool trigger, bool enabled = true) {
     auto* volume = object->Add<Engine::BoxVolume>();
     volume->center = center;
@@ -87,7 +94,7 @@ public:
             GameObject* object = s.CreateObject("Plate", parent);
             object->tag = "PLATE";
             object->localRotation = {kPlateTilt, 0.0f, 0.0f};
-            Mesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f}, Rgba{1, 1, 1, 1});
+            TrackMesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f});
             auto* plate = Element<Entities::Plate>(object, controller);
             // The solid volume carries the ball; the trigger just above it tells the landing.
             plate->collider1 = Box(object, {0.0f, -0.8f, 7.815f}, {6.0f, 2.0f, 15.63f}, false, false);
@@ -103,8 +110,7 @@ public:
             GameObject* pad = s.CreateObject("Boost", object);
             pad->tag = "BOOST";
             pad->localPosition = {0.0f, 0.25f, 7.0f};
-            Mesh(pad, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {3.0f, 0.1f, 4.0f}, Rgba{1.0f, 0.85f, 0.1f, 1.0f})->material.unlit =
-                true;
+            TrackMesh(pad, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {3.0f, 0.1f, 4.0f})->material.unlit = true;
             Box(pad, {0.0f, 0.5f, 0.0f}, {3.0f, 1.5f, 4.0f}, true);
             plate->boost = Element<Entities::Boost>(pad, controller);
             // The ramp, the pad and the pickups the generator puts on the plate (a destroyed one
@@ -119,7 +125,7 @@ public:
             GameObject* object = s.CreateObject("FinishPlate", parent);
             object->tag = "FINISH";
             object->localRotation = {kPlateTilt, 0.0f, 0.0f};
-            Mesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f}, Rgba{1, 1, 1, 1});
+            TrackMesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f});
             auto* plate = Element<Entities::FinishPlate>(object, controller);
             plate->collider1 = Box(object, {0.0f, -0.8f, 7.815f}, {6.0f, 2.0f, 15.63f}, false);
             plate->collider2 = Box(object, {0.0f, 0.0f, 7.815f}, {6.0f, 2.0f, 15.63f}, true);
@@ -132,7 +138,7 @@ public:
             GameObject* object = s.CreateObject("JumpDisk", parent);
             object->tag = "JUMPDISK";
             auto* disk = Element<Entities::JumpDisk>(object, controller);
-            disk->meshRender = Mesh(object, MeshKind::CYLINDER, {0.0f, -0.25f, 0.0f}, {1.0f, 0.5f, 1.0f}, Rgba{1, 1, 1, 1});
+            disk->meshRender = TrackMesh(object, MeshKind::CYLINDER, {0.0f, -0.25f, 0.0f}, {1.0f, 0.5f, 1.0f});
             Box(object, {0.0f, -0.25f, 0.0f}, {1.0f, 0.5f, 1.0f}, false);
             return object;
         };

@@ -13,6 +13,9 @@ struct Material {
     bool unlit = false;
     /// Adds its colour to what is behind (glows, sparks) instead of blending over it.
     bool additive = false;
+    /// Drawn solid whatever its colour's alpha says: the track's pieces take the colour
+    /// scheme's carrier colour, whose alpha is 0, and must still show.
+    bool opaque = false;
 };
 
 }  // namespace Engine

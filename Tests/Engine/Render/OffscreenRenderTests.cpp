@@ -143,6 +143,24 @@ TEST_F(OffscreenRender, ClearsToTheCameraBackgroundAndDrawsTexturedMeshes) {
     ExpectNear(At(kWidth / 2, kHeight / 2), {200, 30, 30}, 2, "centre: the box's texture");
 }
 
+// A colour with alpha 0 hides a plain mesh; an opaque material shows its colour all the same.
+TEST_F(OffscreenRender, OpaqueMaterialsIgnoreTheirColoursAlpha) {
+    AddCamera(Rgba255(0, 0, 0));
+    for (const bool opaque : {false, true}) {
+        GameObject* box = scene.CreateObject("Box");
+        box->localPosition = Vec3(opaque ? 1.0f : -1.0f, 0.0f, 5.0f);
+        box->localScale = Vec3(1.5f);
+        auto* mesh = box->Add<MeshRenderer>(MeshKind::BOX);
+        mesh->material.unlit = true;
+        mesh->material.color = Rgba255(30, 200, 60);
+        mesh->material.color.a = 0.0f;
+        mesh->material.opaque = opaque;
+    }
+    Draw();
+    ExpectNear(At(kWidth / 2 - 20, kHeight / 2), {0, 0, 0}, 0, "transparent box: nothing drawn");
+    ExpectNear(At(kWidth / 2 + 20, kHeight / 2), {30, 200, 60}, 2, "opaque box: its colour");
+}
+
 TEST_F(OffscreenRender, ObjectsPastTheFogEndTakeTheFogColour) {
     AddCamera(Rgba255(0, 0, 0));
     auto* settings = scene.CreateObject("Lighting")->Add<RenderSettings>();
