@@ -110,7 +110,10 @@ public:
             GameObject* pad = s.CreateObject("Boost", object);
             pad->tag = "BOOST";
             pad->localPosition = {0.0f, 0.25f, 7.0f};
-            TrackMesh(pad, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {3.0f, 0.1f, 4.0f})->material.unlit = true;
+            // The pad's look sits on a child the scheme colour does not reach: it stays yellow.
+            Mesh(s.CreateObject("Look", pad), MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {3.0f, 0.1f, 4.0f},
+                 Rgba{1.0f, 0.85f, 0.1f, 1.0f})
+                ->material.unlit = true;
             Box(pad, {0.0f, 0.5f, 0.0f}, {3.0f, 1.5f, 4.0f}, true);
             plate->boost = Element<Entities::Boost>(pad, controller);
             // The ramp, the pad and the pickups the generator puts on the plate (a destroyed one
