@@ -22,6 +22,7 @@ void Use(const Engine::Clock* clock, Engine::Device* device) {
 float Time() { return static_cast<float>(Clock().Time()); }
 float UnscaledTime() { return static_cast<float>(Clock().UnscaledTime()); }
 float DeltaTime() { return Clock().DeltaTime(); }
+int64_t FrameCount() { return Clock().FrameCount(); }
 
 Engine::Device& Device() {
     KIV_ASSERT(installedDevice != nullptr, "Kiv::Platform::Application: no device; call Application::Use at start-up");

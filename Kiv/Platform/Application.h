@@ -16,6 +16,8 @@ float Time();
 float UnscaledTime();
 /// Seconds the current frame advanced.
 float DeltaTime();
+/// Frames run since start: the current frame's number.
+int64_t FrameCount();
 Engine::Device& Device();
 
 }  // namespace Kiv::Platform::Application

@@ -20,6 +20,7 @@
 #include "Kiv/Node_Position.h"
 #include "Kiv/Node_Rotation.h"
 #include "Kiv/Node_Scale.h"
+#include "Kiv/Platform/Application.h"
 #include "Kiv/Pool.h"
 #include "Kiv/Tweener_Camera.h"
 #include "Kiv/Tweener_Color.h"
@@ -161,6 +162,15 @@ void Character::UpdateGame() {
         speed = Math::Max(speedMin, speed - speedDecreaseFactor);
     // Once a finish plate has decided the win, the ball sinking away is not a fall.
     if (!hasEnd && Fallen()) controller->ChangeState(State::LOSE, 0);
+}
+
+float Character::FrameZ() const {
+    const int64_t frame = Platform::Application::FrameCount();
+    if (frameZAt != frame) {
+        frameZAt = frame;
+        frameZ = gameObject->WorldPosition().z;
+    }
+    return frameZ;
 }
 
 bool Character::Fallen() const {

@@ -132,6 +132,9 @@ public:
     virtual void OnGame();
     /// Shrinks away over 0.1 s, then is destroyed.
     virtual void OnLose();
+    /// The ball's world z, read once a frame: every live element compares itself with it in
+    /// its per-frame step, and the ball moves forward only in the physics and tween stages.
+    float FrameZ() const;
     /// A boost pad was taken since the last landing (the speed streaks turn yellow).
     virtual bool GetBoost() { return boost; }
     /// The environment's ball skin and its effect family.
@@ -155,6 +158,9 @@ public:
     void Tick() override;
 
 private:
+    mutable int64_t frameZAt = -1;
+    mutable float frameZ = 0.0f;
+
     /// True when the ball lies more than kLoseDepth below the plates around its z.
     bool Fallen() const;
     /// Every live plate of generator step `index` stops its tweens (its side motion).

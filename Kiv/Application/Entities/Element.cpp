@@ -92,7 +92,7 @@ void Element::Tick() {
     if (!states.create) return;
     UpdateColor();
     if (controller->state != State::GAME) return;
-    const float ball = controller->character->gameObject->WorldPosition().z;
+    const float ball = controller->character->FrameZ();
     if (gameObject->WorldPosition().z >= ball - kRecycleDistance) return;
     // Destroying a node leaves the hierarchy as it is, so the children list is stable here.
     for (Engine::GameObject* child : gameObject->Children())
