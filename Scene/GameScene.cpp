@@ -10,6 +10,8 @@
 #include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
 #include "Scene/Screens/UiKit.h"
+#include "Kiv/Application/Generator.h"
+#include "Kiv/Application/Generators/Plate.h"
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
@@ -70,6 +72,8 @@ public:
         BuildUi(root);
         BuildControllers(root);
         BuildWorldPools(scene, controller, root, scene.Find("Canvas"), assets);
+        const TrackValues& track = values.track;
+        controller->generator->components.plate->settings.plate.space = {track.corridor, track.drop, track.gap};
         Environment* environment = controller->environment;
         environment->streaks = controller->elements->characterDecoration2;
         environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };

@@ -21,15 +21,28 @@ struct BallValues {
 };
 KIV_JSON_RECORD(BallValues, speedStart, speedMin)
 
+/// The staircase's spacing: the half-width of the corridor the chains wander in, and the extra
+/// drop and forward gap after each chain. A ball leaving a chain's slope at 40 to 80 units a
+/// second falls about 10 over an 8 gap, so a 40 drop puts the next chain's start below its path
+/// and the ball meets that chain's slope; a short gap leaves a thrown ball little room to come
+/// down between chains.
+struct TrackValues {
+    float corridor = 10.0f;
+    float drop = 40.0f;
+    float gap = 8.0f;
+};
+KIV_JSON_RECORD(TrackValues, corridor, drop, gap)
+
 /// The tuning values of the scene, read from the resource "Json/scene".
 struct SceneValues {
     ControlValues control;
     BallValues ball;
+    TrackValues track;
     /// World gravity (y), units per second squared.
     float gravity = -100.0f;
     /// Downward tilt of the main camera, degrees.
     float cameraTilt = 62.0f;
 };
-KIV_JSON_RECORD(SceneValues, control, ball, gravity, cameraTilt)
+KIV_JSON_RECORD(SceneValues, control, ball, track, gravity, cameraTilt)
 
 }  // namespace Scene

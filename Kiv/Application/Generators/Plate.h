@@ -33,11 +33,7 @@ public:
         /// 15.62 long slope tilted down by 10 over 12, so the plates of a chain join end to end.
         Engine::Vec3 size{6.0f, 1.0f, 1.0f};
         /// x: half-width of the corridor the chains wander in; y, z: the extra drop and forward
-        /// gap after each chain. A ball leaving a chain's slope at 40 to 80 units a second under
-        /// the scene's gravity of -100 falls about 10 over an 8 gap, so a 40 drop puts the next
-        /// chain's start below its path and the ball meets that chain's slope; a short gap also
-        /// leaves a thrown ball little room to come down between chains (with the autoplay bot
-        /// 9 of 10 seeded level-1 runs are won; a 20 gap won 5).
+        /// gap after each chain (the scene sets its tuned spacing).
         Engine::Vec3 space{10.0f, 40.0f, 8.0f};
     };
     struct DecorationSettings {
