@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Entities/LoseTest.h"
+
 namespace App {
 
 namespace {
@@ -25,11 +28,9 @@ constexpr float kLandHeight = 1.5f;
 constexpr float kNormalY = 12.0f / 15.62f;
 constexpr float kNormalZ = 10.0f / 15.62f;
 constexpr float kBallRadius = 0.8f;
-// A trampoline's full forward push and a jump disk's throw.
-constexpr float kTrampolinePush = 80.0f;
+// A trampoline's full forward push, as the ball takes it, and a jump disk's throw.
+constexpr auto kTrampolinePush = static_cast<float>(Kiv::Application::Entities::Character::kTrampolinePush);
 constexpr float kDiskThrow = 120.0f;
-// The lose test: this far below the plates around the ball.
-constexpr float kLoseDepth = 60.0f;
 // A disk throws a ball whose centre comes down this far past its edge; further out the rim
 // only grazes the side and the ball falls on.
 constexpr float kDiskRim = 0.3f;
@@ -79,15 +80,9 @@ void BotPlanner::Air(BotBall& ball) const {
 }
 
 bool BotPlanner::Fallen(const BotBall& ball) const {
-    float a = ball.y;
-    float b = ball.y;
-    for (const BotTrack::Plate& plate : track->plates) {
-        if (plate.z < ball.z && ball.z < plate.z + 12.0f)
-            a = plate.y - kLoseDepth;
-        else if (plate.z - 12.0f < ball.z && ball.z < plate.z + 12.0f)
-            b = plate.y - kLoseDepth;
-    }
-    return ball.y < (a + b) * 0.5f;
+    Kiv::Application::Entities::LoseTest test(ball.y, ball.z);
+    for (const BotTrack::Plate& plate : track->plates) test.Plate(plate.y, plate.z);
+    return test.Fallen();
 }
 
 void BotPlanner::Fly(const BotBall& start, Flight& flight) const {

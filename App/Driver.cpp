@@ -232,7 +232,6 @@ struct Driver::Session {
         game->Shutdown();
         options.lang = w[1];
         options.clock = game->GetClock().WallSeconds();
-        game.reset();
         Start();
         return {};
     }

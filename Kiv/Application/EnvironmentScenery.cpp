@@ -80,7 +80,8 @@ void Environment::UpdateColor(bool animated) {
     Node* camera = controller->cameras.main;
     Node* control = controller->control;
     const Engine::Rgba background = GetBackgroundColor();
-    // The control's alpha stays 0: elements copy only its red, green and blue.
+    // The control carries the element colour with alpha 0; elements copy it whole and the track
+    // pieces draw solid whatever the alpha.
     const Engine::Rgba element = GetColor();
     if (animated) {
         camera->Sequence({Tweener_Color::Color(camera, kColorTime, background)});

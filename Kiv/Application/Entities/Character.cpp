@@ -10,6 +10,7 @@
 #include "Kiv/Application/Entities/Coin.h"
 #include "Kiv/Application/Entities/FinishPlate.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
+#include "Kiv/Application/Entities/LoseTest.h"
 #include "Kiv/Application/Entities/Plate.h"
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Audio/Sound.h"
@@ -175,22 +176,16 @@ float Character::FrameZ() const {
 
 bool Character::Fallen() const {
     const Engine::Vec3 ball = gameObject->WorldPosition();
-    // a: the plate the ball is over; b: a plate just ahead of it. Where no plate is near, both
-    // stay at the ball's height and the test cannot fire. Finish plates count too: past the
-    // level distance they are the only plates, and a ball that misses them must still be lost
-    // rather than fall for ever.
-    float a = ball.y;
-    float b = ball.y;
+    // Finish plates count too: past the level distance they are the only plates, and a ball that
+    // misses them must still be lost rather than fall for ever.
+    LoseTest test(ball.y, ball.z);
     for (const Pool* plates : {controller->elements->plate, controller->elements->finishPlate}) {
         for (int32_t i = 0; i < plates->Count(); ++i) {
             const Engine::Vec3 plate = plates->Element(i)->gameObject->WorldPosition();
-            if (plate.z < ball.z && ball.z < plate.z + 12.0f)
-                a = plate.y - kLoseDepth;
-            else if (plate.z - 12.0f < ball.z && ball.z < plate.z + 12.0f)
-                b = plate.y - kLoseDepth;
+            test.Plate(plate.y, plate.z);
         }
     }
-    return ball.y < (a + b) * 0.5f;
+    return test.Fallen();
 }
 
 void Character::UpdateRotation() {

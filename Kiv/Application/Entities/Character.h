@@ -35,8 +35,6 @@ public:
 
     /// Frames in the air after which the flight effect starts (flyTime reaches this + 1).
     static constexpr int32_t kBurnFrames = 70;
-    /// How far below the plates around it the ball may fall before the run is lost.
-    static constexpr float kLoseDepth = 60.0f;
     /// The forward push a trampoline adds at its strongest (fading with `trampoline`).
     static constexpr double kTrampolinePush = 80.0;
 
@@ -161,7 +159,7 @@ private:
     mutable int64_t frameZAt = -1;
     mutable float frameZ = 0.0f;
 
-    /// True when the ball lies more than kLoseDepth below the plates around its z.
+    /// True when the ball lies too far below the plates around its z (LoseTest).
     bool Fallen() const;
     /// Every live plate of generator step `index` stops its tweens (its side motion).
     void StopStep(int32_t index) const;
