@@ -131,6 +131,9 @@ void Game::Inject(const Engine::InputEvent& event) {
     input->Handle(single, platform.window->PixelSize(), 0.0f);
 }
 
-void Game::Shutdown() { store->Save(); }
+void Game::Shutdown() {
+    store->Save();
+    platform.SaveWindowState();
+}
 
 }  // namespace App

@@ -54,7 +54,11 @@ int main(int argc, char** argv) {
     }
     const App::Options& options = parsed.options;
     if (options.help) {
-        std::fputs(App::HelpText(), stdout);
+        std::fputs(App::HelpText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::fputs(App::VersionText().c_str(), stdout);
         return 0;
     }
     if (options.demo) return App::RunDemo(options);

@@ -1,13 +1,20 @@
 #include "App/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <ctime>
 #include <string_view>
 
+#include "App/Version.h"
+#include "Engine/Platform/WindowState.h"
+
 namespace App {
 
 namespace {
+
+constexpr int32_t kMinWindowSide = Engine::WindowState::kMinWidth;
+constexpr int32_t kMaxWindowSide = Engine::WindowState::kMaxSide;
 
 template <typename T>
 std::optional<T> ParseNumber(std::string_view text) {
@@ -55,6 +62,8 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
         };
         if (flag == "--help" || flag == "-h") {
             o.help = true;
+        } else if (flag == "--version") {
+            o.version = true;
         } else if (flag == "--headless") {
             o.headless = true;
         } else if (flag == "--drive") {
@@ -67,6 +76,21 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             o.fullscreen = true;
         } else if (flag == "--no-vsync") {
             o.vsync = false;
+        } else if (flag == "--window") {
+            const char* text = value("a size like 540x960");
+            if (text == nullptr) return parsed;
+            const std::string_view size = text;
+            const std::size_t cross = size.find('x');
+            const auto width = cross == std::string_view::npos ? std::nullopt : ParseNumber<int32_t>(size.substr(0, cross));
+            const auto height = cross == std::string_view::npos ? std::nullopt : ParseNumber<int32_t>(size.substr(cross + 1));
+            if (!width || !height || *width < kMinWindowSide || *height < kMinWindowSide || *width > kMaxWindowSide ||
+                *height > kMaxWindowSide) {
+                parsed.error = "--window needs a size like 540x960 (each side " + std::to_string(kMinWindowSide) + " to " +
+                               std::to_string(kMaxWindowSide) + "), not '" + std::string(text) + "'";
+            } else {
+                o.windowWidth = width;
+                o.windowHeight = height;
+            }
         } else if (flag == "--seed") {
             const char* text = value("a number");
             if (text == nullptr) return parsed;
@@ -106,21 +130,41 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
     return parsed;
 }
 
-const char* HelpText() {
-    return "usage: stairfall [flags]\n"
-           "  --headless            no window, no sound card; frames of exactly 1/60 s\n"
-           "  --drive               read driver commands on standard input, answer JSON lines\n"
-           "  --autoplay            the bot steers the ball through the pointer\n"
-           "  --seed N              seed the random generator (repeatable runs)\n"
-           "  --prefs PATH          preference store file (default: the per-user data folder)\n"
-           "  --clock T             start the wall clock at T (YYYY-MM-DDTHH:MM:SS)\n"
-           "  --lang CODE           system language (en, de, es, fr, pt, ru, uk, ro, tr)\n"
-           "  --frames N            stop after N frames\n"
-           "  --screenshot PATH     write the last frame to a PNG file\n"
-           "  --fullscreen          fill the screen\n"
-           "  --no-vsync            do not wait for the display's refresh\n"
-           "  --demo                the engine demo scene\n"
-           "  --help                this text\n";
+std::span<const FlagHelp> FlagTable() {
+    static constexpr FlagHelp kFlags[] = {
+        {"--headless", "", "no window, no sound card; frames of exactly 1/60 s"},
+        {"--drive", "", "read driver commands on standard input, answer JSON lines"},
+        {"--autoplay", "", "the bot steers the ball through the pointer"},
+        {"--seed", "N", "seed the random generator (repeatable runs)"},
+        {"--prefs", "PATH", "preference store file (default: the per-user data folder)"},
+        {"--clock", "T", "start the wall clock at T (YYYY-MM-DDTHH:MM:SS)"},
+        {"--lang", "CODE", "system language (en, de, es, fr, pt, ru, uk, ro, tr)"},
+        {"--frames", "N", "stop after N frames"},
+        {"--screenshot", "PATH", "write the last frame to a PNG file"},
+        {"--fullscreen", "", "fill the screen (F11 switches while playing)"},
+        {"--window", "WxH", "window size in screen coordinates (default: the last one used)"},
+        {"--no-vsync", "", "do not wait for the display's refresh"},
+        {"--demo", "", "the engine demo scene"},
+        {"--version", "", "the version, then exit"},
+        {"--help", "", "this text"},
+    };
+    return kFlags;
+}
+
+std::string HelpText() {
+    std::string text = "usage: stairfall [flags]\n";
+    for (const FlagHelp& flag : FlagTable()) {
+        std::string left = std::string(flag.flag) + (*flag.value != '\0' ? std::string(" ") + flag.value : "");
+        left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
+        text += "  " + left + flag.meaning + "\n";
+    }
+    return text;
+}
+
+std::string VersionText() {
+    return std::string("stairfall ") + kVersion +
+           "\n"
+           "Copyright (C) 2026 the Stairfall developers.\n";
 }
 
 }  // namespace App

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 namespace App {
@@ -9,6 +10,7 @@ namespace App {
 /// The command-line flags of `stairfall`.
 struct Options {
     bool help = false;
+    bool version = false;
     /// No window, no GL, no sound card; frames of exactly 1/60 s.
     bool headless = false;
     /// Read driver commands on standard input, answer JSON lines on standard output.
@@ -19,6 +21,9 @@ struct Options {
     bool autoplay = false;
     bool fullscreen = false;
     bool vsync = true;
+    /// Window size in screen coordinates, over the one remembered from the last start.
+    std::optional<int32_t> windowWidth;
+    std::optional<int32_t> windowHeight;
     /// Seed of the one random generator (the default draws one from the machine).
     std::optional<uint64_t> seed;
     /// Preference store file (default: the per-user data folder).
@@ -41,8 +46,22 @@ struct ParsedOptions {
 
 ParsedOptions ParseOptions(int argc, const char* const* argv);
 
+/// One line of the flag table that --help and the manual page are written from.
+struct FlagHelp {
+    const char* flag;
+    /// The flag's value ("N", "PATH"), empty when it takes none.
+    const char* value;
+    const char* meaning;
+};
+
+/// Every flag, in the order --help lists them.
+std::span<const FlagHelp> FlagTable();
+
 /// The --help text.
-const char* HelpText();
+std::string HelpText();
+
+/// The --version text: name and version, then copyright.
+std::string VersionText();
 
 /// Reads "YYYY-MM-DDTHH:MM:SS" as seconds since 1970 (the date and time read as UTC).
 std::optional<int64_t> ParseClock(const std::string& text);

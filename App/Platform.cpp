@@ -1,5 +1,7 @@
 #include "App/Platform.h"
 
+#include <filesystem>
+
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 #include "Engine/Backends/Null/NullAudioDevice.h"
 #include "Engine/Backends/Null/NullGraphics.h"
@@ -9,6 +11,7 @@
 #include "Engine/Backends/Sdl/SdlUrlOpener.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/PreferencePath.h"
 
 namespace App {
 
@@ -24,8 +27,12 @@ Platform Platform::Headless() {
 std::unique_ptr<Platform> Platform::Open(const Options& options) {
     auto platform = std::make_unique<Platform>(Headless());
     if (options.headless) return platform;
+    const std::string statePath = WindowStatePath(options);
+    const Engine::WindowState remembered = Engine::WindowState::Load(statePath).value_or(Engine::WindowState{});
     Engine::WindowOptions windowOptions;
-    windowOptions.fullscreen = options.fullscreen;
+    windowOptions.width = options.windowWidth.value_or(remembered.width);
+    windowOptions.height = options.windowHeight.value_or(remembered.height);
+    windowOptions.fullscreen = options.fullscreen || remembered.fullscreen;
     windowOptions.vsync = options.vsync;
     auto window = Engine::SdlWindow::Open(windowOptions);
     if (window == nullptr) {
@@ -39,7 +46,18 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     if (auto audio = Engine::OpenAlAudioDevice::OpenDefault()) platform->audio = std::move(audio);
     platform->urlOpener = std::make_unique<Engine::SdlUrlOpener>();
     platform->vibrator = std::make_unique<Engine::SdlRumble>();
+    platform->windowStatePath = statePath;
     return platform;
+}
+
+void Platform::SaveWindowState() const {
+    if (windowStatePath.empty()) return;
+    if (const auto state = window->State()) state->Save(windowStatePath);
+}
+
+std::string Platform::WindowStatePath(const Options& options) {
+    std::filesystem::path store = options.prefs.empty() ? Engine::DefaultPreferencePath() : options.prefs;
+    return store.replace_extension(".window").string();
 }
 
 }  // namespace App

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "App/Options.h"
 #include "Engine/Ads/UrlOpener.h"
@@ -20,11 +21,17 @@ struct Platform {
     /// Null: links are only recorded.
     std::unique_ptr<Engine::UrlOpener> urlOpener;
     std::unique_ptr<Engine::Vibrator> vibrator;
+    /// Where the window's size and mode are kept between starts; empty for headless runs.
+    std::string windowStatePath;
 
     /// The null services: no window, nothing drawn, sound recorded, links recorded.
     static Platform Headless();
     /// The services `options` ask for; a window that cannot open is reported and gives null.
     static std::unique_ptr<Platform> Open(const Options& options);
+    /// Keeps the window's size and mode for the next start (nothing for headless runs).
+    void SaveWindowState() const;
+    /// The window state file: beside the preference store, named after it ("prefs.window").
+    static std::string WindowStatePath(const Options& options);
 };
 
 }  // namespace App

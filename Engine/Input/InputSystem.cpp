@@ -84,6 +84,10 @@ void InputSystem::HandleKey(Key key, bool down) {
         case Key::ESCAPE:
             if (down) onBack();
             return;
+        case Key::PAUSE:
+            if (down) onPause();
+            return;
+        case Key::F11:
         case Key::NONE:
             return;
     }

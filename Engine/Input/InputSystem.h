@@ -16,7 +16,7 @@ class Scene;
 ///   by `steeringSpeed` window widths a second, releasing both lifts it (the game reads the
 ///   drag like any other, through the pointer position);
 /// - Space and Enter press the focused button (or the default one);
-/// - Escape runs `onBack`.
+/// - Escape runs `onBack`; Pause (a game controller's Start) runs `onPause`.
 class InputSystem {
 public:
     /// `device` (optional) always shows the pointer and the screen size, updated before any
@@ -36,6 +36,8 @@ public:
 
     /// Run on Escape; empty does nothing.
     Action onBack;
+    /// Run on Pause; empty does nothing.
+    Action onPause;
     float steeringSpeed = 0.6f;
 
 private:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "App/Options.h"
+#include "App/Version.h"
 
 namespace {
 
@@ -36,4 +39,33 @@ TEST(Options, BadInputNamesTheFlag) {
         {{"--frames", "-3"}, "--frames needs"},
     };
     for (const auto& c : cases) EXPECT_NE(Parse(c.args).error.find(c.message), std::string::npos) << c.message;
+}
+
+TEST(Options, WindowSize) {
+    const auto parsed = Parse({"--window", "1280x720", "--fullscreen"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.windowWidth, 1280);
+    EXPECT_EQ(parsed.options.windowHeight, 720);
+    EXPECT_TRUE(parsed.options.fullscreen);
+    for (const char* bad : {"1280", "1280x", "x720", "1280X720", "100x720", "1280x99999", "12a0x720", "-1x720"})
+        EXPECT_NE(Parse({"--window", bad}).error.find("--window needs a size"), std::string::npos) << bad;
+}
+
+// --help and the manual page are written from the table: every flag it lists must parse, with
+// a value of the kind it names.
+TEST(Options, EveryFlagInTheTableParses) {
+    const std::map<std::string, const char*> samples = {
+        {"N", "3"}, {"PATH", "/tmp/x"}, {"T", "2026-12-23T09:30:00"}, {"CODE", "de"}, {"WxH", "540x960"}};
+    const std::string help = App::HelpText();
+    for (const App::FlagHelp& flag : App::FlagTable()) {
+        std::vector<const char*> args = {flag.flag};
+        if (*flag.value != '\0') {
+            ASSERT_TRUE(samples.contains(flag.value)) << flag.flag << " " << flag.value;
+            args.push_back(samples.at(flag.value));
+        }
+        EXPECT_EQ(Parse(args).error, "") << flag.flag;
+        EXPECT_NE(help.find(std::string("  ") + flag.flag), std::string::npos) << flag.flag;
+    }
+    EXPECT_TRUE(Parse({"--version"}).options.version);
+    EXPECT_EQ(App::VersionText().rfind(std::string("stairfall ") + App::kVersion + "\n", 0), 0u);
 }

@@ -33,16 +33,28 @@ Gles3Graphics::Gles3Graphics(const Window& owner)
 Gles3Graphics::~Gles3Graphics() = default;
 
 void Gles3Graphics::Draw(const Scene& scene) {
-    const Vec2 pixels = window.PixelSize();
+    const Letterbox area = window.Area();
+    const GLint x = static_cast<GLint>(area.origin.x), y = static_cast<GLint>(area.BottomInset());
+    const GLsizei width = static_cast<GLsizei>(area.size.x), height = static_cast<GLsizei>(area.size.y);
+    if (area.size != area.drawable) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    // Both passes draw into the game's area; the scissor keeps their clears out of the bars.
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    glEnable(GL_SCISSOR_TEST);
     resources->stream.Begin();
-    world->Draw(scene, pixels);
-    ui->Draw(scene, pixels);
+    world->Draw(scene, area.size);
+    ui->Draw(scene, area.size);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void Gles3Graphics::Finish() { glFinish(); }
 
 const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
-    const Vec2 pixels = window.PixelSize();
+    const Vec2 pixels = window.DrawableSize();
     width = static_cast<int32_t>(pixels.x);
     height = static_cast<int32_t>(pixels.y);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;

@@ -38,7 +38,6 @@ void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
     projection[2][2] = 1.0f / kDepth;
     projection[3] = Vec4(-1.0f, -1.0f, 0.0f, 1.0f);
 
-    glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -58,7 +58,6 @@ void WorldPass::Draw(const Scene& scene, const Vec2& pixels) {
     // Insertion sort: stable, and unlike std::stable_sort it never allocates.
     for (std::size_t i = 1; i < count; ++i)
         for (std::size_t j = i; j > 0 && cameras[j - 1]->depth > cameras[j]->depth; --j) std::swap(cameras[j - 1], cameras[j]);
-    glViewport(0, 0, static_cast<GLsizei>(pixels.x), static_cast<GLsizei>(pixels.y));
     if (count == 0) {
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

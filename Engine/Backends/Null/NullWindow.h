@@ -8,7 +8,7 @@ namespace Engine {
 class NullWindow final : public Window {
 public:
     void Pump(InputQueue& out) override { out.Clear(); }
-    Vec2 PixelSize() const override { return Vec2(1080.0f, 1920.0f); }
+    Vec2 DrawableSize() const override { return Vec2(1080.0f, 1920.0f); }
     void Present() override {}
 };
 

@@ -19,6 +19,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_KP_ENTER: return Key::ENTER;
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::ESCAPE;
+        case SDLK_PAUSE: return Key::PAUSE;
         default: return Key::NONE;
     }
 }
@@ -61,6 +62,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     result->frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / std::max(options.maxFps, 1)));
     result->nextFrame = std::chrono::steady_clock::now() + result->frameTime;
+    SDL_SetWindowMinimumSize(result->window, WindowState::kMinWidth, WindowState::kMinHeight);
+    result->windowedWidth = options.width;
+    result->windowedHeight = options.height;
     return result;
 }
 
@@ -72,19 +76,44 @@ SdlWindow::~SdlWindow() {
     }
 }
 
-Vec2 SdlWindow::PixelSize() const {
+Vec2 SdlWindow::DrawableSize() const {
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(window, &width, &height);
     return Vec2(static_cast<float>(width), static_cast<float>(height));
 }
 
-Vec2 SdlWindow::MouseToPixels(int32_t x, int32_t y) const {
+Vec2 SdlWindow::MouseToGame(int32_t x, int32_t y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    const Vec2 pixels = PixelSize();
+    const Vec2 pixels = DrawableSize();
+    // Screen coordinates to drawable pixels (a high-density drawable is larger than the window).
     const float sx = width > 0 ? pixels.x / static_cast<float>(width) : 1.0f;
     const float sy = height > 0 ? pixels.y / static_cast<float>(height) : 1.0f;
-    return Vec2(static_cast<float>(x) * sx, static_cast<float>(y) * sy);
+    return Letterbox::Fit(pixels).ToGame(Vec2(static_cast<float>(x) * sx, static_cast<float>(y) * sy));
+}
+
+bool SdlWindow::IsFullscreen() const { return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void SdlWindow::RememberWindowedSize() {
+    if (IsFullscreen()) return;
+    SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+}
+
+std::optional<WindowState> SdlWindow::State() const {
+    WindowState state;
+    state.width = windowedWidth;
+    state.height = windowedHeight;
+    state.fullscreen = IsFullscreen();
+    return state;
+}
+
+void SdlWindow::ToggleFullscreen() {
+    const bool leaving = IsFullscreen();
+    if (SDL_SetWindowFullscreen(window, leaving ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        KIV_LOG_ERROR("window: cannot %s fullscreen: %s", leaving ? "leave" : "enter", SDL_GetError());
+        return;
+    }
+    if (leaving) SDL_SetWindowSize(window, windowedWidth, windowedHeight);
 }
 
 void SdlWindow::Pump(InputQueue& out) {
@@ -116,6 +145,9 @@ void SdlWindow::Pump(InputQueue& out) {
                     case SDL_WINDOWEVENT_SHOWN:
                         event.type = Type::APP_RESUME;
                         break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        RememberWindowedSize();
+                        continue;
                     default:
                         continue;
                 }
@@ -124,12 +156,12 @@ void SdlWindow::Pump(InputQueue& out) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) continue;
                 event.type = e.type == SDL_MOUSEBUTTONDOWN ? Type::POINTER_DOWN : Type::POINTER_UP;
-                event.pixels = MouseToPixels(e.button.x, e.button.y);
+                event.pixels = MouseToGame(e.button.x, e.button.y);
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
                 event.type = Type::POINTER_MOVE;
-                event.pixels = MouseToPixels(e.motion.x, e.motion.y);
+                event.pixels = MouseToGame(e.motion.x, e.motion.y);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
@@ -145,13 +177,18 @@ void SdlWindow::Pump(InputQueue& out) {
                     event.type = e.type == SDL_FINGERUP ? Type::POINTER_UP : Type::POINTER_MOVE;
                     if (e.type == SDL_FINGERUP) fingerDown = false;
                 }
-                const Vec2 size = PixelSize();
-                event.pixels = Vec2(e.tfinger.x * size.x, e.tfinger.y * size.y);
+                const Vec2 size = DrawableSize();
+                event.pixels = Letterbox::Fit(size).ToGame(Vec2(e.tfinger.x * size.x, e.tfinger.y * size.y));
                 event.touch = true;
                 break;
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
+                // The window's own key: it never reaches the game.
+                if (e.key.keysym.sym == SDLK_F11) {
+                    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ToggleFullscreen();
+                    continue;
+                }
                 event.key = KeyOf(e.key.keysym.sym);
                 if (event.key == Key::NONE || e.key.repeat != 0) continue;
                 event.type = e.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP;

@@ -24,10 +24,12 @@ struct WindowOptions {
     std::string title = "Stairfall";
 };
 
-/// The SDL window with an OpenGL ES 3.0 context current on the calling thread. Mouse and the
-/// first finger are one pointer (touch-synthesised mouse events are dropped, and the first
-/// finger down owns the pointer until it lifts); focus lost, minimised and hidden report the
-/// application's pause, their opposites its resume.
+/// The SDL window with an OpenGL ES 3.0 context current on the calling thread. It can be
+/// resized to any shape (the game keeps its letterboxed 9:16 area) and F11 toggles desktop
+/// fullscreen. Mouse and the first finger are one pointer (touch-synthesised mouse events are
+/// dropped, and the first finger down owns the pointer until it lifts), reported in game-area
+/// pixels; focus lost, minimised and hidden report the application's pause, their opposites
+/// its resume.
 class SdlWindow final : public Window {
 public:
     /// Null, with the reason logged, when SDL or the GL context cannot start (no display,
@@ -36,14 +38,21 @@ public:
     ~SdlWindow() override;
 
     void Pump(InputQueue& out) override;
-    Vec2 PixelSize() const override;
+    Vec2 DrawableSize() const override;
     void Present() override;
+    std::optional<WindowState> State() const override;
+
+    /// Switches between desktop fullscreen and the window's last windowed size.
+    void ToggleFullscreen();
 
     bool VsyncOn() const { return vsyncOn; }
 
 private:
     SdlWindow() = default;
-    Vec2 MouseToPixels(int32_t x, int32_t y) const;
+    /// A mouse position (screen coordinates) as game-area pixels.
+    Vec2 MouseToGame(int32_t x, int32_t y) const;
+    bool IsFullscreen() const;
+    void RememberWindowedSize();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
@@ -53,6 +62,9 @@ private:
     std::chrono::steady_clock::time_point nextFrame{};
     int64_t finger = -1;
     bool fingerDown = false;
+    /// The size outside fullscreen, kept while fullscreen so leaving it restores the window.
+    int32_t windowedWidth = 0;
+    int32_t windowedHeight = 0;
 };
 
 }  // namespace Engine

@@ -46,13 +46,14 @@ TEST_F(SdlWindowEvents, OneFingerIsThePointerAndTouchMiceAreDropped) {
     SdlEventInjector::Finger(Type::POINTER_UP, 7, Vec2(0.5f, 0.75f));
     window->Pump(events);
     ASSERT_EQ(events.Count(), 3);
-    const Vec2 size = window->PixelSize();
+    // The 200 x 400 window is taller than the game: its 200 x 356 area starts 22 pixels down.
+    EXPECT_EQ(window->PixelSize(), Vec2(200, 356));
     EXPECT_EQ(events[0].type, Type::POINTER_DOWN);
     EXPECT_TRUE(events[0].touch);
-    EXPECT_EQ(events[0].pixels, Vec2(0.25f * size.x, 0.5f * size.y));
+    EXPECT_EQ(events[0].pixels, Vec2(50, 200 - 22));
     EXPECT_EQ(events[1].type, Type::POINTER_MOVE);
     EXPECT_EQ(events[2].type, Type::POINTER_UP);
-    EXPECT_EQ(events[2].pixels, Vec2(0.5f * size.x, 0.75f * size.y));
+    EXPECT_EQ(events[2].pixels, Vec2(100, 300 - 22));
 }
 
 TEST_F(SdlWindowEvents, MouseKeysAndFocusBecomeOurEvents) {
@@ -66,11 +67,23 @@ TEST_F(SdlWindowEvents, MouseKeysAndFocusBecomeOurEvents) {
     ASSERT_EQ(events.Count(), 4);
     EXPECT_EQ(events[0].type, Type::POINTER_DOWN);
     EXPECT_FALSE(events[0].touch);
-    EXPECT_EQ(events[0].pixels, Vec2(20, 40));  // no high-density scaling offscreen
+    EXPECT_EQ(events[0].pixels, Vec2(20, 40 - 22));  // no high-density scaling offscreen
     EXPECT_EQ(events[1].type, Type::KEY_DOWN);
     EXPECT_EQ(events[1].key, Key::LEFT);
     EXPECT_EQ(events[2].type, Type::APP_PAUSE);
     EXPECT_EQ(events[3].type, Type::APP_RESUME);
+}
+
+TEST_F(SdlWindowEvents, F11TogglesFullscreenAndTheWindowedSizeIsKept) {
+    ASSERT_EQ(window->State(), (WindowState{200, 400, false}));
+    SdlEventInjector::KeyPress(Key::F11, true);
+    SdlEventInjector::KeyPress(Key::F11, false);
+    window->Pump(events);
+    EXPECT_EQ(events.Count(), 0);  // the window's key: the game never hears it
+    EXPECT_EQ(window->State(), (WindowState{200, 400, true}));
+    SdlEventInjector::KeyPress(Key::F11, true);
+    window->Pump(events);
+    EXPECT_EQ(window->State(), (WindowState{200, 400, false}));
 }
 
 }  // namespace

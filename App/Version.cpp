@@ -1,0 +1,7 @@
+#include "App/Version.h"
+
+namespace App {
+
+const char* const kVersion = STAIRFALL_VERSION;
+
+}  // namespace App

@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "App/Platform.h"
+#include "Engine/Backends/Sdl/SdlEventInjector.h"
+#include "Support/OffscreenGraphics.h"
+#include "Support/TestFolder.h"
+
+namespace {
+
+using Engine::WindowState;
+
+// A real window on the offscreen driver opens at the size the last start left and keeps what
+// the player changes for the next one; the --window flag wins over the remembered size.
+TEST(PlatformWindowState, TheWindowOpensAsItWasLeft) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("ALSOFT_DRIVERS", "null", 0);
+    TestFolder folder;
+    App::Options options;
+    options.prefs = (folder / "prefs.db").string();
+    const std::string statePath = App::Platform::WindowStatePath(options);
+    EXPECT_EQ(statePath, (folder / "prefs.window").string());
+    ASSERT_TRUE((WindowState{300, 600, false}).Save(statePath));
+
+    [[maybe_unused]] Tests::LeakCheckOff driver;
+    {
+        std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
+        if (platform == nullptr) GTEST_SKIP() << "no offscreen window on this machine";
+        EXPECT_EQ(platform->window->DrawableSize(), Engine::Vec2(300, 600));
+        Engine::SdlEventInjector::KeyPress(Engine::Key::F11, true);
+        Engine::InputQueue events;
+        platform->window->Pump(events);
+        platform->SaveWindowState();
+    }
+    EXPECT_EQ(WindowState::Load(statePath), (WindowState{300, 600, true}));
+
+    options.windowWidth = 800;
+    options.windowHeight = 450;
+    ASSERT_TRUE((WindowState{300, 600, false}).Save(statePath));
+    {
+        std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
+        ASSERT_NE(platform, nullptr);
+        EXPECT_EQ(platform->window->DrawableSize(), Engine::Vec2(800, 450));
+        platform->SaveWindowState();
+    }
+    EXPECT_EQ(WindowState::Load(statePath), (WindowState{800, 450, false}));
+}
+
+TEST(PlatformWindowState, HeadlessRunsKeepNoWindowState) {
+    TestFolder folder;
+    App::Options options;
+    options.headless = true;
+    options.prefs = (folder / "prefs.db").string();
+    App::Platform::Open(options)->SaveWindowState();
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.window"));
+}
+
+}  // namespace
