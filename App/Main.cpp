@@ -9,6 +9,7 @@
 #include "App/Game.h"
 #include "App/Options.h"
 #include "App/Platform.h"
+#include "Engine/Platform/ResourceRoot.h"
 
 namespace {
 
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::fputs(App::VersionText().c_str(), stdout);
         return 0;
+    }
+    if (Engine::FindResourceRoot().empty()) {
+        std::fprintf(stderr, "stairfall: %s\n", Engine::MissingResourcesMessage().c_str());
+        return 1;
     }
     if (options.demo) return App::RunDemo(options);
     if (options.drive) return App::Driver(options).Run(std::cin, std::cout);

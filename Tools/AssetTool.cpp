@@ -1,10 +1,13 @@
 // Generates every texture and sound the game names into a resource folder:
-//   stairfall_assets OUTPUT_DIR
+//   stairfall_assets OUTPUT_DIR [ICON_THEME_DIR ICON_NAME]
+// With ICON_THEME_DIR, the launcher's icon is also written there at each size, in the layout
+// of an icon theme (SIZExSIZE/apps/ICON_NAME.png).
 // Everything is derived from fixed numbers, so each build writes the same files.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "Tools/AppIcon.h"
 #include "Tools/Icons.h"
 #include "Tools/Skins.h"
 #include "Tools/Sounds.h"
@@ -23,8 +26,8 @@ bool Save(const std::filesystem::path& root, const std::string& name, const Tool
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: stairfall_assets OUTPUT_DIR\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: stairfall_assets OUTPUT_DIR [ICON_THEME_DIR ICON_NAME]\n");
         return 2;
     }
     const std::filesystem::path root = argv[1];
@@ -42,6 +45,12 @@ int main(int argc, char** argv) {
         const std::filesystem::path path = root / (sound.name + ".wav");
         std::filesystem::create_directories(path.parent_path());
         ok = Tools::SaveWav(path.string(), sound.samples) && ok;
+    }
+    if (argc == 4) {
+        for (const int size : Tools::kAppIconSizes) {
+            const std::string folder = std::to_string(size) + "x" + std::to_string(size) + "/apps/";
+            ok = Save(argv[2], folder + argv[3], Tools::AppIcon(size)) && ok;
+        }
     }
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@ packages=(
   libsqlite3-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth jq
+  desktop-file-utils appstream dpkg-dev
 )
 
 missing=()
