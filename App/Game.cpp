@@ -83,6 +83,9 @@ Game::Game(const Options& options, Platform runPlatform)
         else
             controller->ChangeState(Kiv::Application::State::NONE, 0);
     };
+    input->onPause = [this] {
+        if (controller->state == Kiv::Application::State::GAME) controller->Pause();
+    };
     device.screenSize = platform.window->PixelSize();
 
     Engine::FrameStages stages;

@@ -41,11 +41,12 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     }
     auto graphics = Engine::Gles3Graphics::Create(*window);
     if (graphics == nullptr) return nullptr;
+    Engine::SdlGamepads& gamepads = window->Gamepads();
     platform->window = std::move(window);
     platform->graphics = std::move(graphics);
     if (auto audio = Engine::OpenAlAudioDevice::OpenDefault()) platform->audio = std::move(audio);
     platform->urlOpener = std::make_unique<Engine::SdlUrlOpener>();
-    platform->vibrator = std::make_unique<Engine::SdlRumble>();
+    platform->vibrator = std::make_unique<Engine::SdlRumble>(gamepads);
     platform->windowStatePath = statePath;
     return platform;
 }

@@ -14,6 +14,9 @@ public:
         Pulse();
     }
     int32_t Count() const { return count; }
+    /// Whether a pulse would be felt now: a phone always vibrates (and headless runs stand in
+    /// for one); a desktop only with a rumbling game controller connected.
+    virtual bool CanVibrate() const { return true; }
 
 protected:
     /// What the device does for one pulse (a rumble on a game controller); nothing by default.

@@ -1,35 +1,16 @@
 #include "Engine/Backends/Sdl/SdlRumble.h"
 
-#include <SDL2/SDL.h>
+#include "Engine/Backends/Sdl/SdlGamepads.h"
 
 namespace Engine {
 
 namespace {
-constexpr Uint16 kStrength = 0xC000;
-constexpr Uint32 kPulseMilliseconds = 200;
+constexpr uint16_t kStrength = 0xC000;
+constexpr uint32_t kPulseMilliseconds = 200;
 }  // namespace
 
-SdlRumble::SdlRumble() { subsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0; }
+bool SdlRumble::CanVibrate() const { return gamepads.CanRumble(); }
 
-SdlRumble::~SdlRumble() {
-    if (controller != nullptr) SDL_GameControllerClose(controller);
-    if (subsystem) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-}
-
-void SdlRumble::OpenController() {
-    for (int i = 0; i < SDL_NumJoysticks() && controller == nullptr; ++i)
-        if (SDL_IsGameController(i)) controller = SDL_GameControllerOpen(i);
-}
-
-void SdlRumble::Pulse() {
-    if (!subsystem) return;
-    // Controllers come and go; look again whenever none is open.
-    if (controller == nullptr || !SDL_GameControllerGetAttached(controller)) {
-        if (controller != nullptr) SDL_GameControllerClose(controller);
-        controller = nullptr;
-        OpenController();
-    }
-    if (controller != nullptr) SDL_GameControllerRumble(controller, kStrength, kStrength, kPulseMilliseconds);
-}
+void SdlRumble::Pulse() { gamepads.Rumble(kStrength, kPulseMilliseconds); }
 
 }  // namespace Engine

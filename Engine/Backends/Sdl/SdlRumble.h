@@ -2,27 +2,24 @@
 
 #include "Engine/Platform/Vibrator.h"
 
-struct _SDL_GameController;
-
 namespace Engine {
 
-/// The device vibration on a desktop: a short rumble on the first connected game controller
-/// that can rumble; without one, the pulse is only counted.
+class SdlGamepads;
+
+/// The device vibration on a desktop: a short rumble on the game controller used last (or any
+/// other that can rumble); without one, the pulse is only counted.
 class SdlRumble final : public Vibrator {
 public:
-    SdlRumble();
-    ~SdlRumble() override;
-    SdlRumble(const SdlRumble&) = delete;
-    SdlRumble& operator=(const SdlRumble&) = delete;
+    /// `gamepads` must outlive the rumble.
+    explicit SdlRumble(SdlGamepads& gamepads) : gamepads(gamepads) {}
+
+    bool CanVibrate() const override;
 
 protected:
     void Pulse() override;
 
 private:
-    void OpenController();
-
-    _SDL_GameController* controller = nullptr;
-    bool subsystem = false;
+    SdlGamepads& gamepads;
 };
 
 }  // namespace Engine

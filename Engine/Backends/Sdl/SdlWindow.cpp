@@ -63,12 +63,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
         std::chrono::duration<double>(1.0 / std::max(options.maxFps, 1)));
     result->nextFrame = std::chrono::steady_clock::now() + result->frameTime;
     SDL_SetWindowMinimumSize(result->window, WindowState::kMinWidth, WindowState::kMinHeight);
+    result->gamepads = std::make_unique<SdlGamepads>();
     result->windowedWidth = options.width;
     result->windowedHeight = options.height;
     return result;
 }
 
 SdlWindow::~SdlWindow() {
+    gamepads.reset();
     if (context != nullptr) SDL_GL_DeleteContext(context);
     if (window != nullptr) {
         SDL_DestroyWindow(window);
@@ -120,8 +122,10 @@ void SdlWindow::Pump(InputQueue& out) {
     using Type = InputEvent::Type;
     out.Clear();
     SDL_Event e;
-    // Stop while there is room for one more, so nothing polled is ever lost.
-    while (!out.Full() && SDL_PollEvent(&e) != 0) {
+    // Stop while there is room for two more (a controller's stick can give two), so nothing
+    // polled is ever lost.
+    while (out.Count() + 2 <= InputQueue::kCapacity && SDL_PollEvent(&e) != 0) {
+        if (gamepads->Handle(e, out)) continue;
         InputEvent event;
         switch (e.type) {
             case SDL_QUIT:

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "Engine/Backends/Sdl/SdlGamepads.h"
 #include "Engine/Input/Window.h"
 
 struct SDL_Window;
@@ -44,6 +45,8 @@ public:
 
     /// Switches between desktop fullscreen and the window's last windowed size.
     void ToggleFullscreen();
+    /// The game controllers, whose events arrive with the window's.
+    SdlGamepads& Gamepads() { return *gamepads; }
 
     bool VsyncOn() const { return vsyncOn; }
 
@@ -55,6 +58,7 @@ private:
     void RememberWindowedSize();
 
     SDL_Window* window = nullptr;
+    std::unique_ptr<SdlGamepads> gamepads;
     void* context = nullptr;
     bool vsyncOn = false;
     bool capFrameRate = true;
