@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,13 +32,7 @@ std::string Describe(const InputQueue& events) {
 class SdlGamepad : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions options;
-        options.width = 180;
-        options.height = 320;
-        options.capFrameRate = false;
-        [[maybe_unused]] Tests::LeakCheckOff driver;
-        window = SdlWindow::Open(options);
+        window = Tests::OpenOffscreenWindow(180, 320);
         if (window == nullptr) GTEST_SKIP() << "no offscreen window on this machine";
         window->Pump(events);
     }

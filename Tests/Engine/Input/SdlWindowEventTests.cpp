@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "Engine/Backends/Sdl/SdlEventInjector.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
+#include "Support/OffscreenGraphics.h"
 
 namespace {
 
@@ -19,16 +15,7 @@ using Type = InputEvent::Type;
 class SdlWindowEvents : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        WindowOptions options;
-        options.width = 200;
-        options.height = 400;
-        options.capFrameRate = false;
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps a few allocations until it is unloaded, after the leak check.
-        __lsan::ScopedDisabler driver;
-#endif
-        window = SdlWindow::Open(options);
+        window = Tests::OpenOffscreenWindow(200, 400);
         if (window == nullptr) GTEST_SKIP() << "no offscreen window on this machine";
         window->Pump(events);  // the window's own start-up events
     }
