@@ -83,6 +83,7 @@ Game::Game(const Options& options, Platform runPlatform)
         else
             controller->ChangeState(Kiv::Application::State::NONE, 0);
     };
+    input->onFullscreen = [this] { platform.window->ToggleFullscreen(); };
     input->onPause = [this] {
         if (controller->state == Kiv::Application::State::GAME) controller->Pause();
     };

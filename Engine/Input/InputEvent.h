@@ -7,8 +7,7 @@
 
 namespace Engine {
 
-/// The keys the game listens to. F11 belongs to the window (fullscreen) and never reaches the
-/// game; PAUSE is a game controller's Start button.
+/// The keys the game listens to; PAUSE is also a game controller's Start button.
 enum class Key { NONE, LEFT, RIGHT, SPACE, ENTER, ESCAPE, F11, PAUSE };
 
 /// One platform event, as the window reports it. Mouse and the first finger are one pointer.

@@ -88,6 +88,8 @@ void InputSystem::HandleKey(Key key, bool down) {
             if (down) onPause();
             return;
         case Key::F11:
+            if (down) onFullscreen();
+            return;
         case Key::NONE:
             return;
     }

@@ -16,7 +16,8 @@ class Scene;
 ///   by `steeringSpeed` window widths a second, releasing both lifts it (the game reads the
 ///   drag like any other, through the pointer position);
 /// - Space and Enter press the focused button (or the default one);
-/// - Escape runs `onBack`; Pause (a game controller's Start) runs `onPause`.
+/// - Escape runs `onBack`; Pause (a game controller's Start) runs `onPause`; F11 runs
+///   `onFullscreen`.
 class InputSystem {
 public:
     /// `device` (optional) always shows the pointer and the screen size, updated before any
@@ -38,6 +39,8 @@ public:
     Action onBack;
     /// Run on Pause; empty does nothing.
     Action onPause;
+    /// Run on F11; empty does nothing.
+    Action onFullscreen;
     float steeringSpeed = 0.6f;
 
 private:

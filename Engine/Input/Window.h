@@ -22,6 +22,9 @@ public:
     virtual void Present() = 0;
     /// The size and mode to open with next time; none for a window that is not on a desktop.
     virtual std::optional<WindowState> State() const { return std::nullopt; }
+    /// Switches between desktop fullscreen and the last windowed size; nothing where the
+    /// window is not on a desktop.
+    virtual void ToggleFullscreen() {}
 
     /// Where the game's area sits in the drawable.
     Letterbox Area() const { return Letterbox::Fit(DrawableSize()); }

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "App/Game.h"
 #include "App/Platform.h"
-#include "Engine/Backends/Sdl/SdlEventInjector.h"
 #include "Support/OffscreenGraphics.h"
 #include "Support/TestFolder.h"
 
@@ -11,13 +11,14 @@ namespace {
 
 using Engine::WindowState;
 
-// A real window on the offscreen driver opens at the size the last start left and keeps what
-// the player changes for the next one; the --window flag wins over the remembered size.
+// A real window on the offscreen driver opens at the size the last start left, and the game
+// keeps what the player changed (F11 here) for the next one; --window wins over the memory.
 TEST(PlatformWindowState, TheWindowOpensAsItWasLeft) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     TestFolder folder;
     App::Options options;
+    options.seed = 1;
     options.prefs = (folder / "prefs.db").string();
     const std::string statePath = App::Platform::WindowStatePath(options);
     EXPECT_EQ(statePath, (folder / "prefs.window").string());
@@ -28,10 +29,13 @@ TEST(PlatformWindowState, TheWindowOpensAsItWasLeft) {
         std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
         if (platform == nullptr) GTEST_SKIP() << "no offscreen window on this machine";
         EXPECT_EQ(platform->window->DrawableSize(), Engine::Vec2(300, 600));
-        Engine::SdlEventInjector::KeyPress(Engine::Key::F11, true);
-        Engine::InputQueue events;
-        platform->window->Pump(events);
-        platform->SaveWindowState();
+        App::Game game(options, std::move(*platform));
+        game.Frame(1.0 / 60.0);
+        Engine::InputEvent f11;
+        f11.type = Engine::InputEvent::Type::KEY_DOWN;
+        f11.key = Engine::Key::F11;
+        game.Inject(f11);
+        game.Shutdown();
     }
     EXPECT_EQ(WindowState::Load(statePath), (WindowState{300, 600, true}));
 

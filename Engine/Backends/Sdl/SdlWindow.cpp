@@ -20,6 +20,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::ESCAPE;
         case SDLK_PAUSE: return Key::PAUSE;
+        case SDLK_F11: return Key::F11;
         default: return Key::NONE;
     }
 }
@@ -188,11 +189,6 @@ void SdlWindow::Pump(InputQueue& out) {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
-                // The window's own key: it never reaches the game.
-                if (e.key.keysym.sym == SDLK_F11) {
-                    if (e.type == SDL_KEYDOWN && e.key.repeat == 0) ToggleFullscreen();
-                    continue;
-                }
                 event.key = KeyOf(e.key.keysym.sym);
                 if (event.key == Key::NONE || e.key.repeat != 0) continue;
                 event.type = e.type == SDL_KEYDOWN ? Type::KEY_DOWN : Type::KEY_UP;

@@ -26,8 +26,8 @@ struct WindowOptions {
 };
 
 /// The SDL window with an OpenGL ES 3.0 context current on the calling thread. It can be
-/// resized to any shape (the game keeps its letterboxed 9:16 area) and F11 toggles desktop
-/// fullscreen. Mouse and the first finger are one pointer (touch-synthesised mouse events are
+/// resized to any shape (the game keeps its letterboxed 9:16 area) and switched to desktop
+/// fullscreen and back. Mouse and the first finger are one pointer (touch-synthesised mouse events are
 /// dropped, and the first finger down owns the pointer until it lifts), reported in game-area
 /// pixels; focus lost, minimised and hidden report the application's pause, their opposites
 /// its resume.
@@ -43,8 +43,7 @@ public:
     void Present() override;
     std::optional<WindowState> State() const override;
 
-    /// Switches between desktop fullscreen and the window's last windowed size.
-    void ToggleFullscreen();
+    void ToggleFullscreen() override;
     /// The game controllers, whose events arrive with the window's.
     SdlGamepads& Gamepads() { return *gamepads; }
 

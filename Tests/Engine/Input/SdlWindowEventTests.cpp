@@ -48,27 +48,27 @@ TEST_F(SdlWindowEvents, MouseKeysAndFocusBecomeOurEvents) {
     SdlEventInjector::KeyPress(Key::LEFT, true);
     SdlEventInjector::KeyPress(Key::LEFT, true, true);  // auto-repeat: dropped
     SdlEventInjector::KeyPress(Key::NONE, true);        // a key the game ignores
+    SdlEventInjector::KeyPress(Key::F11, true);
     SdlEventInjector::Focus(false);
     SdlEventInjector::Focus(true);
     window->Pump(events);
-    ASSERT_EQ(events.Count(), 4);
+    ASSERT_EQ(events.Count(), 5);
     EXPECT_EQ(events[0].type, Type::POINTER_DOWN);
     EXPECT_FALSE(events[0].touch);
     EXPECT_EQ(events[0].pixels, Vec2(20, 40 - 22));  // no high-density scaling offscreen
     EXPECT_EQ(events[1].type, Type::KEY_DOWN);
     EXPECT_EQ(events[1].key, Key::LEFT);
-    EXPECT_EQ(events[2].type, Type::APP_PAUSE);
-    EXPECT_EQ(events[3].type, Type::APP_RESUME);
+    EXPECT_EQ(events[2].key, Key::F11);
+    EXPECT_EQ(events[3].type, Type::APP_PAUSE);
+    EXPECT_EQ(events[4].type, Type::APP_RESUME);
 }
 
-TEST_F(SdlWindowEvents, F11TogglesFullscreenAndTheWindowedSizeIsKept) {
+TEST_F(SdlWindowEvents, FullscreenTogglesAndTheWindowedSizeIsKept) {
     ASSERT_EQ(window->State(), (WindowState{200, 400, false}));
-    SdlEventInjector::KeyPress(Key::F11, true);
-    SdlEventInjector::KeyPress(Key::F11, false);
+    window->ToggleFullscreen();
     window->Pump(events);
-    EXPECT_EQ(events.Count(), 0);  // the window's key: the game never hears it
     EXPECT_EQ(window->State(), (WindowState{200, 400, true}));
-    SdlEventInjector::KeyPress(Key::F11, true);
+    window->ToggleFullscreen();
     window->Pump(events);
     EXPECT_EQ(window->State(), (WindowState{200, 400, false}));
 }
