@@ -110,3 +110,16 @@ TEST(AudioState, LadderClimbsAndFallsBackAfterItsPause) {
     EXPECT_NEAR(ladder.Update(0.02), 1.00, 1e-9);
     EXPECT_EQ(ladder.index, 1);
 }
+
+// The switch is worth showing only where a pulse would be felt (on a desktop: a rumbling
+// controller is connected).
+TEST(Vibration, SupportFollowsTheDevice) {
+    struct Motorless : Engine::Vibrator {
+        bool CanVibrate() const override { return false; }
+    } motorless;
+    StoreFixture f;
+    EXPECT_TRUE(Kiv::Vibration::Support());
+    Kiv::Platform::Vibration::Use(&motorless);
+    EXPECT_FALSE(Kiv::Vibration::Support());
+    Kiv::Platform::Vibration::Use(&f.vibrator);
+}
