@@ -38,6 +38,7 @@ int RunDemo(const Options& options) {
     InputSystem input(scene);
     bool quit = false;
     input.onBack = [&quit] { quit = true; };
+    input.onFullscreen = [window] { window->ToggleFullscreen(); };
 
     const int32_t frames = options.frames > 0 ? options.frames : (options.screenshot.empty() ? 0 : 45);
     int32_t frame = 0;

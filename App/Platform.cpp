@@ -32,7 +32,8 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     Engine::WindowOptions windowOptions;
     windowOptions.width = options.windowWidth.value_or(remembered.width);
     windowOptions.height = options.windowHeight.value_or(remembered.height);
-    windowOptions.fullscreen = options.fullscreen || remembered.fullscreen;
+    // Asking for a window size asks for a window, whatever the last start left.
+    windowOptions.fullscreen = options.fullscreen || (remembered.fullscreen && !options.windowWidth);
     windowOptions.vsync = options.vsync;
     auto window = Engine::SdlWindow::Open(windowOptions);
     if (window == nullptr) {

@@ -12,7 +12,8 @@ namespace {
 using Engine::WindowState;
 
 // A real window on the offscreen driver opens at the size the last start left, and the game
-// keeps what the player changed (F11 here) for the next one; --window wins over the memory.
+// keeps what the player changed (F11 here) for the next one; --window wins over the memory
+// and opens a window even when the last start ended in fullscreen.
 TEST(PlatformWindowState, TheWindowOpensAsItWasLeft) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
@@ -41,7 +42,6 @@ TEST(PlatformWindowState, TheWindowOpensAsItWasLeft) {
 
     options.windowWidth = 800;
     options.windowHeight = 450;
-    ASSERT_TRUE((WindowState{300, 600, false}).Save(statePath));
     {
         std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
         ASSERT_NE(platform, nullptr);
