@@ -63,4 +63,8 @@ void Focus(bool gained) {
     SDL_PushEvent(&e);
 }
 
+void Resize(int32_t width, int32_t height) {
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) SDL_SetWindowSize(window, width, height);
+}
+
 }  // namespace Engine::SdlEventInjector

@@ -20,5 +20,8 @@ void MouseButton(bool down, const Vec2& windowPoint);
 void KeyPress(Key key, bool down, bool repeat = false);
 /// The window losing (false) or gaining (true) the focus.
 void Focus(bool gained);
+/// Resizes the window whose GL context is current to `width` x `height` screen coordinates,
+/// as the player dragging its border would.
+void Resize(int32_t width, int32_t height);
 
 }  // namespace Engine::SdlEventInjector

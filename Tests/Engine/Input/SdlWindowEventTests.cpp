@@ -73,4 +73,19 @@ TEST_F(SdlWindowEvents, FullscreenTogglesAndTheWindowedSizeIsKept) {
     EXPECT_EQ(window->State(), (WindowState{200, 400, false}));
 }
 
+// Dragging the window's border to a wide shape moves the game's area (and the pointer's mapping
+// with it) at once, and the new size is what the next start opens with.
+TEST_F(SdlWindowEvents, AResizedWindowKeepsTheGameAreaAndRemembersItsSize) {
+    SdlEventInjector::Resize(400, 200);
+    window->Pump(events);
+    EXPECT_EQ(window->State(), (WindowState{400, 200, false}));
+    EXPECT_EQ(window->PixelSize(), Vec2(113, 200));
+    SdlEventInjector::MouseButton(true, Vec2(143, 0));   // the area's top-left corner
+    SdlEventInjector::MouseButton(false, Vec2(0, 200));  // the window's bottom-left, in the bar
+    window->Pump(events);
+    ASSERT_EQ(events.Count(), 2);
+    EXPECT_EQ(events[0].pixels, Vec2(0, 0));
+    EXPECT_EQ(events[1].pixels, Vec2(-143, 200));
+}
+
 }  // namespace
