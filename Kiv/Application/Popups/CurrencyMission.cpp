@@ -60,10 +60,8 @@ bool CurrencyMission::Wired() const {
            decoration2 != nullptr && text != nullptr && buttons.close != nullptr;
 }
 
-bool CurrencyMission::CustomShow() {
-    if (!Wired()) return false;
-    Create(true);
-    OnShow();
+double CurrencyMission::AnimateShow() {
+    if (!Wired()) return 0.0;
     background->Create(true);
     Node_Color::SetColor(background, 1.0, 1.0, 1.0, 1.0);
     background->Sequence({Tweener_Delay::Delay(background, 0.05),
@@ -78,7 +76,7 @@ bool CurrencyMission::CustomShow() {
                        Tweener_Misc::Finish(mission, [this] { ShowCurrency(); }),
                        Elastic(Tweener_Move::Move(mission, 1.0, 0.0, -400.0, 0.0)),
                        Tweener_Misc::Finish(mission, [this] { ShowClose(); })});
-    return true;
+    return 0.0;
 }
 
 void CurrencyMission::ShowCurrency() {
@@ -135,8 +133,8 @@ void CurrencyMission::ShowClose() {
                      Tweener_Misc::Finish(close, [close] { close->interactable = true; })});
 }
 
-bool CurrencyMission::CustomHide() {
-    if (!Wired()) return false;
+double CurrencyMission::AnimateHide() {
+    if (!Wired()) return 0.0;
     background->StopTweens(false);
     background->Sequence({Tweener_Delay::Delay(background, 0.3), ElasticIn(Tweener_Color::Fade(background, 0.2, 0.0))});
     FadeOut(decoration1, false);
@@ -148,11 +146,7 @@ bool CurrencyMission::CustomHide() {
     close->StopTweens(false);
     close->Sequence({ElasticIn(Tweener_Move::MoveBy(close, 0.2, 0.0, -100.0))});
     close->Sequence({ElasticIn(Tweener_Color::Fade(close, 0.2, 0.0))});
-    Sequence({Tweener_Delay::Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
-    return true;
+    return 0.5;
 }
 
 void CurrencyMission::OnClose() {
