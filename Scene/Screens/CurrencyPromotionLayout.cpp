@@ -16,7 +16,7 @@ void BuildCurrencyPromotionLayout(UiKit& kit, Kiv::Application::Popups::Currency
     Engine::GameObject* root = popup.gameObject;
     popup.background = kit.Node(kit.Cover(root, 1.0f), false);
     popup.decoration1 =
-        kit.Node(kit.Picture("Rays", root, "UI/star", kRays, {.position = {0.0f, kStageY}, .size = {900.0f, 900.0f}}), false);
+        kit.Node(kit.Picture("Rays", root, "UI/rays", kRays, {.position = {0.0f, kStageY}, .size = {900.0f, 900.0f}}), false);
     popup.decoration2 = kit.Node(
         kit.Picture("Ring", root, "UI/ring", UiKit::kGold, {.position = {0.0f, kStageY}, .size = {560.0f, 560.0f}}), false);
     Engine::GameObject* reward = kit.Group("Reward", root, {.position = {0.0f, kStageY}, .size = {700.0f, 300.0f}});

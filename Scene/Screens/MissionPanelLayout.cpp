@@ -32,14 +32,14 @@ void Stretch(Engine::GameObject* object) {
 
 void BuildBar(UiKit& kit, Engine::GameObject* panel, DisplayMissionsProgress& bar) {
     Engine::GameObject* track = kit.Picture("Track", panel, "UI/button", kTrack,
-                                            {.anchor = kTop, .position = {-60.0f, -390.0f}, .size = {760.0f, 64.0f}});
+                                            {.anchor = kTop, .position = {-60.0f, -300.0f}, .size = {760.0f, 56.0f}});
     bar.background = kit.Node(track, true);
-    Engine::GameObject* fill = kit.Picture("Fill", track, "UI/button", UiKit::kGold, {.size = {760.0f, 64.0f}});
+    Engine::GameObject* fill = kit.Picture("Fill", track, "UI/button", UiKit::kGold, {.size = {760.0f, 56.0f}});
     Stretch(fill);
     fill->Get<Engine::Image>()->fillMethod = Engine::Image::FillMethod::HORIZONTAL;
     bar.foreground = kit.Node(fill, true);
     bar.text = kit.Label("Counter", panel, "^1/^2", {.size = 48.0f},
-                         {.anchor = kTop, .position = {390.0f, -390.0f}, .size = {200.0f, 70.0f}});
+                         {.anchor = kTop, .position = {390.0f, -300.0f}, .size = {200.0f, 70.0f}});
 }
 
 }  // namespace
@@ -55,9 +55,9 @@ Kiv::Node* BuildMissionPanel(UiKit& kit, Engine::GameObject* parent, Kiv::Applic
     const I18NManager& i18n = I18NManager::Instance();
     display->texts.title = kit.Label("Title", panel, i18n.GetValue("MISSION ^1/^2").c_str(),
                                      {.size = 54.0f, .color = UiKit::kGold},
-                                     {.anchor = kTop, .position = {0.0f, -80.0f}, .size = {900.0f, 80.0f}});
-    display->texts.description = kit.Label("Goal", panel, "", {.size = 50.0f},
-                                           {.anchor = kTop, .position = {0.0f, -220.0f}, .size = {940.0f, 150.0f}});
+                                     {.anchor = kTop, .position = {0.0f, -70.0f}, .size = {900.0f, 80.0f}});
+    display->texts.description = kit.Label("Goal", panel, "", {.size = 42.0f},
+                                           {.anchor = kTop, .position = {0.0f, -180.0f}, .size = {960.0f, 110.0f}});
 
     Engine::GameObject* barObject = kit.Rect("Progress", panel, {.anchor = kTop, .size = {0.0f, 0.0f}});
     Stretch(barObject);
@@ -67,13 +67,13 @@ Kiv::Node* BuildMissionPanel(UiKit& kit, Engine::GameObject* parent, Kiv::Applic
     display->progress = bar;
 
     Kiv::Entities::Button* skip = kit.Button("finish.missions.OnSkip", panel, "UI/button", {0.2f, 0.62f, 0.95f, 1.0f},
-                                             {.size = {560.0f, 130.0f}}, [display] { display->OnSkip(); });
+                                             {.size = {480.0f, 110.0f}}, [display] { display->OnSkip(); });
     skip->autocreate = false;
     skip->gameObject->Add<Engine::CanvasGroup>();
     kit.Picture("Icon", skip->gameObject, "UI/play", UiKit::kWhite,
-                {.anchor = {0.0f, 0.5f}, .position = {75.0f, 0.0f}, .size = {70.0f, 70.0f}});
-    kit.Label("Label", skip->gameObject, "SKIP", {.size = 50.0f, .key = "SKIP"},
-              {.position = {40.0f, 0.0f}, .size = {420.0f, 100.0f}});
+                {.anchor = {0.0f, 0.5f}, .position = {65.0f, 0.0f}, .size = {60.0f, 60.0f}});
+    kit.Label("Label", skip->gameObject, "SKIP", {.size = 46.0f, .key = "SKIP"},
+              {.position = {35.0f, 0.0f}, .size = {360.0f, 90.0f}});
     display->buttons.skip = skip;
     return display;
 }

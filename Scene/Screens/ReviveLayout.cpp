@@ -33,7 +33,7 @@ Kiv::Entities::Button* Managed(Kiv::Entities::Button* button) {
 void BuildRing(UiKit& kit, GameRevive& screen, Engine::GameObject* root) {
     Engine::GameObject* centre = kit.Rect("Countdown", root, {.position = {0.0f, -60.0f}, .size = {0.0f, 0.0f}});
     screen.decoration1 =
-        kit.Node(kit.Picture("Glow", centre, "UI/star", {1.0f, 0.85f, 0.4f, 1.0f}, {.size = {700.0f, 700.0f}}), false);
+        kit.Node(kit.Picture("Glow", centre, "UI/rays", {1.0f, 0.85f, 0.4f, 1.0f}, {.size = {700.0f, 700.0f}}), false);
     kit.Picture("Track", centre, "UI/ring", {1.0f, 1.0f, 1.0f, 0.18f}, {.size = {400.0f, 400.0f}});
     Engine::GameObject* ring = kit.Picture("Ring", centre, "UI/ring", UiKit::kAccent, {.size = {400.0f, 400.0f}});
     ring->Get<Engine::Image>()->fillMethod = Engine::Image::FillMethod::RADIAL;

@@ -10,9 +10,11 @@ namespace Scene {
 
 namespace {
 constexpr Engine::Vec2 kTop{0.5f, 1.0f};
-// The screens place the score 500 below its holder's centre; the holder sits this far above
-// the top edge, so the number clears the best score 600 below the top.
+// The screens place the score 500 and the best score 600 below their holders; the holders sit
+// this far above the top edge, so the big number clears the best score and the best score the
+// buttons under it.
 constexpr float kScoreLift = 130.0f;
+constexpr float kBestLift = 40.0f;
 }  // namespace
 
 ScoreHeader BuildScoreHeader(UiKit& kit, Engine::GameObject* root, Kiv::Application::Controller* controller) {
@@ -24,7 +26,9 @@ ScoreHeader BuildScoreHeader(UiKit& kit, Engine::GameObject* root, Kiv::Applicat
     header.score->autocreate = false;
     header.score->gameObject->Add<Engine::CanvasGroup>();
 
-    Engine::GameObject* best = kit.Group("Best", root, {.anchor = kTop, .size = {600.0f, 100.0f}});
+    Engine::GameObject* bestHolder =
+        kit.Rect("BestHolder", root, {.anchor = kTop, .position = {0.0f, kBestLift}, .size = {0.0f, 0.0f}});
+    Engine::GameObject* best = kit.Group("Best", bestHolder, {.size = {600.0f, 100.0f}});
     header.best = best->Add<Kiv::Application::Misc::DisplayScore>();
     header.best->controller = controller;
     header.best->icon = kit.Node(kit.Picture("Crown", best, "UI/star", UiKit::kGold,

@@ -60,7 +60,7 @@ Engine::GameObject* Stage(UiKit& kit, UnlockPopup& popup) {
     Engine::GameObject* root = popup.gameObject;
     popup.background = kit.Node(kit.Cover(root, 1.0f), false);
     popup.decoration = kit.Node(
-        kit.Picture("Rays", root, "UI/star", kRays, {.position = {0.0f, kStageY}, .size = {940.0f, 940.0f}}), false);
+        kit.Picture("Rays", root, "UI/rays", kRays, {.position = {0.0f, kStageY}, .size = {940.0f, 940.0f}}), false);
     Engine::GameObject* stage = kit.Rect("Stage", root, {.position = {0.0f, kStageY}, .size = {0.0f, 0.0f}});
     popup.element1 = Preview(kit, stage, "Ball", Engine::MeshKind::SPHERE, Engine::Vec3(1.0f));
     popup.texts.title1 = Title(kit, root, "BallTitle", "NEW BALL");
