@@ -75,9 +75,10 @@ void BuildButtons(UiKit& kit, GameOver& screen, Engine::GameObject* root) {
     // The timed present hangs here: it starts at (120, 180) in this slot and drops by 300.
     kit.Rect("Present", group, {.position = {270.0f, 150.0f}, .size = {0.0f, 0.0f}});
 
-    // Sharing, left of the restart button, mirrors the present's place on its right.
-    b.share = kit.Button("finish.OnShare", group, "UI/circle", {1.0f, 1.0f, 1.0f, 0.16f},
-                         {.position = {-390.0f, 30.0f}, .size = {120.0f, 120.0f}}, [&screen] { screen.OnShare(); });
+    // Sharing stays in the top corner for as long as the screen is up.
+    b.share = kit.Button("finish.OnShare", root, "UI/circle", {1.0f, 1.0f, 1.0f, 0.16f},
+                         {.anchor = {1.0f, 1.0f}, .position = {-100.0f, -100.0f}, .size = {120.0f, 120.0f}},
+                         [&screen] { screen.OnShare(); });
     kit.Icon(b.share->gameObject, "UI/arrow_right", UiKit::kWhite, 70.0f);
 }
 

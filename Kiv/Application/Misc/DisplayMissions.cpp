@@ -53,8 +53,9 @@ void DisplayMissions::OnDestroy() {
 
 void DisplayMissions::MakeRoom(double direction) {
     const Screens::GameOver::Buttons& b = controller->screens.finish->buttons;
-    for (Kiv::Entities::Button* button :
-         {b.restart, b.store, b.more, b.rate, b.video, b.share, b.unlock1, b.unlock2, b.wheel}) {
+    // The share button keeps its corner: the screen never places it, so a move would add up
+    // from one result screen to the next.
+    for (Kiv::Entities::Button* button : {b.restart, b.store, b.more, b.rate, b.video, b.unlock1, b.unlock2, b.wheel}) {
         if (button != nullptr)
             button->Sequence({OutElastic(Tweener_Move::MoveBy(button, 0.6, 0.0, kRoom * direction))});
     }
