@@ -54,11 +54,10 @@ void BuildButtons(UiKit& kit, GameOver& screen, Engine::GameObject* root) {
     GameOver::Buttons& b = screen.buttons;
     b.restart = Managed(kit.Button("finish.OnRestart", group, "UI/button", UiKit::kAccent, {.size = {580.0f, 170.0f}},
                                    [&screen] { screen.OnRestart(); }));
-    kit.Picture("Icon", b.restart->gameObject, "UI/play", UiKit::kWhite,
-                {.anchor = {0.0f, 0.5f}, .position = {85.0f, 0.0f}, .size = {90.0f, 90.0f}});
-    // The label is written by the screen (RESTART or NEXT), so it carries no key of its own.
+    // The label is written by the screen (RESTART or NEXT), so it carries no key of its own; it
+    // has the whole button, for the longest translations.
     screen.texts.btnRestart =
-        kit.Label("Label", b.restart->gameObject, "RESTART", {.size = 66.0f}, {.position = {40.0f, 0.0f}, .size = {460.0f, 120.0f}});
+        kit.Label("Label", b.restart->gameObject, "RESTART", {.size = 62.0f}, {.size = {560.0f, 120.0f}});
 
     b.video = OfferButton(kit, group, "finish.OnVideo", "FREE GEMS", "UI/play", {0.2f, 0.62f, 0.95f, 1.0f},
                           [&screen] { screen.OnVideo(); });

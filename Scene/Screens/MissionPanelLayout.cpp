@@ -67,13 +67,13 @@ Kiv::Node* BuildMissionPanel(UiKit& kit, Engine::GameObject* parent, Kiv::Applic
     display->progress = bar;
 
     Kiv::Entities::Button* skip = kit.Button("finish.missions.OnSkip", panel, "UI/button", {0.2f, 0.62f, 0.95f, 1.0f},
-                                             {.size = {480.0f, 110.0f}}, [display] { display->OnSkip(); });
+                                             {.size = {560.0f, 110.0f}}, [display] { display->OnSkip(); });
     skip->autocreate = false;
     skip->gameObject->Add<Engine::CanvasGroup>();
     kit.Picture("Icon", skip->gameObject, "UI/play", UiKit::kWhite,
                 {.anchor = {0.0f, 0.5f}, .position = {65.0f, 0.0f}, .size = {60.0f, 60.0f}});
-    kit.Label("Label", skip->gameObject, "SKIP", {.size = 46.0f, .key = "SKIP"},
-              {.position = {35.0f, 0.0f}, .size = {360.0f, 90.0f}});
+    kit.Label("Label", skip->gameObject, "SKIP", {.size = 42.0f, .key = "SKIP"},
+              {.position = {35.0f, 0.0f}, .size = {440.0f, 90.0f}});
     display->buttons.skip = skip;
     return display;
 }
