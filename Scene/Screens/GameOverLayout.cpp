@@ -9,6 +9,7 @@
 #include "Kiv/Entity.h"
 #include "Scene/Screens/MissionPanelLayout.h"
 #include "Scene/Screens/ScoreHeaderLayout.h"
+#include "Scene/Screens/ScreenOwned.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -20,17 +21,10 @@ using Kiv::Application::Screens::GameOver;
 constexpr Engine::Vec2 kBottom{0.5f, 0.0f};
 constexpr Engine::Vec2 kOfferSize{660.0f, 130.0f};
 
-// A button the screen creates itself, fading as a whole.
-Kiv::Entities::Button* Managed(Kiv::Entities::Button* button) {
-    button->autocreate = false;
-    button->gameObject->Add<Engine::CanvasGroup>();
-    return button;
-}
-
 // A wide offer button: an icon at its left, a translated label beside it.
 Kiv::Entities::Button* OfferButton(UiKit& kit, Engine::GameObject* parent, const char* id, const char* key, const char* icon,
                                    const Engine::Rgba& color, Engine::Action onClick) {
-    Kiv::Entities::Button* button = Managed(kit.Button(id, parent, "UI/button", color, {.size = kOfferSize}, std::move(onClick)));
+    Kiv::Entities::Button* button = ScreenOwned(kit.Button(id, parent, "UI/button", color, {.size = kOfferSize}, std::move(onClick)));
     kit.Picture("Icon", button->gameObject, icon, UiKit::kWhite,
                 {.anchor = {0.0f, 0.5f}, .position = {75.0f, 0.0f}, .size = {76.0f, 76.0f}});
     kit.Label("Label", button->gameObject, key, {.size = 40.0f, .key = key}, {.position = {45.0f, 0.0f}, .size = {520.0f, 100.0f}});
@@ -41,7 +35,7 @@ Kiv::Entities::Button* OfferButton(UiKit& kit, Engine::GameObject* parent, const
 Kiv::Entities::Button* RoundButton(UiKit& kit, Engine::GameObject* parent, const char* id, const char* key, const char* icon,
                                    Engine::Action onClick) {
     Kiv::Entities::Button* button =
-        Managed(kit.Button(id, parent, "UI/circle", UiKit::kWhite, {.size = {190.0f, 190.0f}}, std::move(onClick)));
+        ScreenOwned(kit.Button(id, parent, "UI/circle", UiKit::kWhite, {.size = {190.0f, 190.0f}}, std::move(onClick)));
     kit.Icon(button->gameObject, icon, UiKit::kInk, 100.0f);
     kit.Label("Caption", button->gameObject, key, {.size = 40.0f, .key = key},
               {.position = {0.0f, -135.0f}, .size = {330.0f, 60.0f}});
@@ -52,7 +46,7 @@ void BuildButtons(UiKit& kit, GameOver& screen, Engine::GameObject* root) {
     // The buttons' own positions are offsets in this group, centred on the screen.
     Engine::GameObject* group = kit.Rect("Buttons", root, {.position = {0.0f, 80.0f}, .size = {1080.0f, 900.0f}});
     GameOver::Buttons& b = screen.buttons;
-    b.restart = Managed(kit.Button("finish.OnRestart", group, "UI/button", UiKit::kAccent, {.size = {580.0f, 170.0f}},
+    b.restart = ScreenOwned(kit.Button("finish.OnRestart", group, "UI/button", UiKit::kAccent, {.size = {580.0f, 170.0f}},
                                    [&screen] { screen.OnRestart(); }));
     // The label is written by the screen (RESTART or NEXT), so it carries no key of its own; it
     // has the whole button, for the longest translations.

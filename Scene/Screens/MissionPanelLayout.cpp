@@ -9,6 +9,7 @@
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
+#include "Scene/Screens/ScreenOwned.h"
 #include "Scene/Screens/UiKit.h"
 #include "Services/I18NManager.h"
 
@@ -68,8 +69,7 @@ Kiv::Node* BuildMissionPanel(UiKit& kit, Engine::GameObject* parent, Kiv::Applic
 
     Kiv::Entities::Button* skip = kit.Button("finish.missions.OnSkip", panel, "UI/button", {0.2f, 0.62f, 0.95f, 1.0f},
                                              {.size = {560.0f, 110.0f}}, [display] { display->OnSkip(); });
-    skip->autocreate = false;
-    skip->gameObject->Add<Engine::CanvasGroup>();
+    ScreenOwned(skip);
     kit.Picture("Icon", skip->gameObject, "UI/play", UiKit::kWhite,
                 {.anchor = {0.0f, 0.5f}, .position = {65.0f, 0.0f}, .size = {60.0f, 60.0f}});
     kit.Label("Label", skip->gameObject, "SKIP", {.size = 42.0f, .key = "SKIP"},

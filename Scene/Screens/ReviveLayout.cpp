@@ -8,6 +8,7 @@
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
 #include "Scene/Screens/ScoreHeaderLayout.h"
+#include "Scene/Screens/ScreenOwned.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -17,18 +18,6 @@ namespace {
 using Kiv::Application::Screens::GameRevive;
 
 constexpr Engine::Vec2 kBottom{0.5f, 0.0f};
-
-Kiv::Entities::Text* Managed(Kiv::Entities::Text* text) {
-    text->autocreate = false;
-    text->gameObject->Add<Engine::CanvasGroup>();
-    return text;
-}
-
-Kiv::Entities::Button* Managed(Kiv::Entities::Button* button) {
-    button->autocreate = false;
-    button->gameObject->Add<Engine::CanvasGroup>();
-    return button;
-}
 
 void BuildRing(UiKit& kit, GameRevive& screen, Engine::GameObject* root) {
     Engine::GameObject* centre = kit.Rect("Countdown", root, {.position = {0.0f, -60.0f}, .size = {0.0f, 0.0f}});
@@ -49,22 +38,22 @@ void BuildReviveLayout(UiKit& kit, GameRevive& screen, Kiv::Application::Control
     screen.texts.score = header.score;
     screen.score = header.best;
 
-    screen.texts.decoration = Managed(kit.Label("Title", root, "CONTINUE?", {.size = 90.0f, .key = "CONTINUE?"},
+    screen.texts.decoration = ScreenOwned(kit.Label("Title", root, "CONTINUE?", {.size = 90.0f, .key = "CONTINUE?"},
                                                 {.position = {0.0f, 230.0f}, .size = {1040.0f, 130.0f}}));
     BuildRing(kit, screen, root);
     screen.texts.desc2 =
-        Managed(kit.Label("Description", root, "WATCH A VIDEO TO CONTINUE", {.size = 40.0f, .bold = false, .key = "WATCH A VIDEO TO CONTINUE"},
+        ScreenOwned(kit.Label("Description", root, "WATCH A VIDEO TO CONTINUE", {.size = 40.0f, .bold = false, .key = "WATCH A VIDEO TO CONTINUE"},
                           {.position = {0.0f, -305.0f}, .size = {1040.0f, 70.0f}}));
 
     screen.buttons.action =
-        Managed(kit.Button("revive.OnAction", root, "UI/button", UiKit::kAccent,
+        ScreenOwned(kit.Button("revive.OnAction", root, "UI/button", UiKit::kAccent,
                            {.anchor = kBottom, .size = {640.0f, 160.0f}}, [&screen] { screen.OnAction(); }));
     kit.Picture("Icon", screen.buttons.action->gameObject, "UI/play", UiKit::kWhite,
                 {.anchor = {0.0f, 0.5f}, .position = {85.0f, 0.0f}, .size = {80.0f, 80.0f}});
     screen.texts.txtContinue = kit.Label("Label", screen.buttons.action->gameObject, "CONTINUE",
                                          {.size = 60.0f, .key = "CONTINUE"}, {.position = {40.0f, 0.0f}, .size = {500.0f, 110.0f}});
 
-    screen.buttons.close = Managed(kit.Button("revive.OnClose", root, "UI/button", {1.0f, 1.0f, 1.0f, 0.0f},
+    screen.buttons.close = ScreenOwned(kit.Button("revive.OnClose", root, "UI/button", {1.0f, 1.0f, 1.0f, 0.0f},
                                               {.anchor = kBottom, .size = {560.0f, 110.0f}}, [&screen] { screen.OnClose(); }));
     kit.Label("Label", screen.buttons.close->gameObject, "NO, THANKS",
               {.size = 50.0f, .color = {1.0f, 1.0f, 1.0f, 0.75f}, .bold = false, .key = "NO, THANKS"}, {.size = {540.0f, 100.0f}});

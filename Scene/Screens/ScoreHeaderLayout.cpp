@@ -4,6 +4,7 @@
 #include "Kiv/Application/Misc/DisplayScore.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
+#include "Scene/Screens/ScreenOwned.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -22,9 +23,7 @@ ScoreHeader BuildScoreHeader(UiKit& kit, Engine::GameObject* root, Kiv::Applicat
     ScoreHeader header;
     Engine::GameObject* holder =
         kit.Rect("ScoreHolder", root, {.anchor = kTop, .position = {0.0f, kScoreLift}, .size = {0.0f, 0.0f}});
-    header.score = kit.Label("Score", holder, "^1", {.size = 190.0f}, {.size = {1000.0f, 220.0f}});
-    header.score->autocreate = false;
-    header.score->gameObject->Add<Engine::CanvasGroup>();
+    header.score = ScreenOwned(kit.Label("Score", holder, "^1", {.size = 190.0f}, {.size = {1000.0f, 220.0f}}));
 
     Engine::GameObject* bestHolder =
         kit.Rect("BestHolder", root, {.anchor = kTop, .position = {0.0f, kBestLift}, .size = {0.0f, 0.0f}});

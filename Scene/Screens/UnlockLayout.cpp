@@ -9,6 +9,7 @@
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
+#include "Scene/Screens/ScreenOwned.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -35,17 +36,14 @@ Kiv::Entity* Preview(UiKit& kit, Engine::GameObject* stage, const char* name, En
 Kiv::Entities::Text* Title(UiKit& kit, Engine::GameObject* root, const char* name, const char* key) {
     Kiv::Entities::Text* title = kit.Label(name, root, key, {.size = 100.0f, .color = UiKit::kGold, .key = key},
                                            {.anchor = kTop, .size = {1040.0f, 150.0f}});
-    title->autocreate = false;
-    title->gameObject->Add<Engine::CanvasGroup>();
-    return title;
+    return ScreenOwned(title);
 }
 
 Kiv::Entities::Button* Action(UiKit& kit, Engine::GameObject* root, const char* id, const char* icon, const char* key,
                               const Engine::Rgba& color, Engine::Action onClick) {
     Kiv::Entities::Button* button =
         kit.Button(id, root, "UI/button", color, {.anchor = kBottom, .size = {600.0f, 150.0f}}, std::move(onClick));
-    button->autocreate = false;
-    button->gameObject->Add<Engine::CanvasGroup>();
+    ScreenOwned(button);
     const bool withIcon = icon[0] != '\0';
     if (withIcon)
         kit.Picture("Icon", button->gameObject, icon, UiKit::kWhite,
@@ -85,8 +83,7 @@ void Offer(UiKit& kit, Kiv::Application::Popups::UnlockNewBall& popup) {
                                    [&popup] { popup.OnCoin(); });
     Kiv::Entities::Button* close = kit.Button("unlock.newBall.OnClose", root, "UI/button", {1.0f, 1.0f, 1.0f, 0.0f},
                                               {.anchor = kBottom, .size = {560.0f, 110.0f}}, [&popup] { popup.OnClose(); });
-    close->autocreate = false;
-    close->gameObject->Add<Engine::CanvasGroup>();
+    ScreenOwned(close);
     kit.Label("Label", close->gameObject, "NO, THANKS",
               {.size = 50.0f, .color = {1.0f, 1.0f, 1.0f, 0.75f}, .bold = false, .key = "NO, THANKS"}, {.size = {540.0f, 100.0f}});
     popup.buttons.close = close;

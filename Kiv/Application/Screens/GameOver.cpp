@@ -8,9 +8,9 @@
 #include "Kiv/Application/Popups/CurrencyPromotion.h"
 #include "Kiv/Application/Popups/Process.h"
 #include "Kiv/Application/Popups/UnlockRandom.h"
+#include "Kiv/Application/Screens/MenuMusic.h"
 #include "Kiv/Application/Screens/Motion.h"
 #include "Kiv/Application/Screens/OptionalPart.h"
-#include "Kiv/Audio/Music.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Math.h"
@@ -141,11 +141,7 @@ double GameOver::AnimateHide() {
 }
 
 void GameOver::OnShown() {
-    if (!AfterARun(controller->p)) return;
-    // A sequence begun now first plays on the next frame.
-    Sequence({Tweener_Misc::Finish(this, [this] {
-        Kiv::Audio::Music.Fade(controller->environment->audio.menu, 1.0, 0.0, 1.0, {}, true);
-    })});
+    if (AfterARun(controller->p)) FadeMenuMusicIn(*this);
 }
 
 void GameOver::OnHidden() {

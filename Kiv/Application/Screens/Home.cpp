@@ -4,8 +4,8 @@
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Environment.h"
+#include "Kiv/Application/Screens/MenuMusic.h"
 #include "Kiv/Application/Screens/OptionalPart.h"
-#include "Kiv/Audio/Music.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Node_Color.h"
@@ -88,11 +88,7 @@ double Home::AnimateHide() {
 }
 
 void Home::OnShown() {
-    if (!FadesMusicIn(controller->p)) return;
-    // A sequence begun now first plays on the next frame.
-    Sequence({Tweener_Misc::Finish(this, [this] {
-        Kiv::Audio::Music.Fade(controller->environment->audio.menu, 1.0, 0.0, 1.0, {}, true);
-    })});
+    if (FadesMusicIn(controller->p)) FadeMenuMusicIn(*this);
 }
 
 void Home::UpdateGameType() {
