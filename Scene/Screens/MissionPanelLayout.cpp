@@ -33,14 +33,14 @@ void Stretch(Engine::GameObject* object) {
 
 void BuildBar(UiKit& kit, Engine::GameObject* panel, DisplayMissionsProgress& bar) {
     Engine::GameObject* track = kit.Picture("Track", panel, "UI/button", kTrack,
-                                            {.anchor = kTop, .position = {-60.0f, -300.0f}, .size = {760.0f, 56.0f}});
+                                            {.anchor = kTop, .position = {-100.0f, -300.0f}, .size = {700.0f, 56.0f}});
     bar.background = kit.Node(track, true);
-    Engine::GameObject* fill = kit.Picture("Fill", track, "UI/button", UiKit::kGold, {.size = {760.0f, 56.0f}});
+    Engine::GameObject* fill = kit.Picture("Fill", track, "UI/button", UiKit::kGold, {.size = {700.0f, 56.0f}});
     Stretch(fill);
     fill->Get<Engine::Image>()->fillMethod = Engine::Image::FillMethod::HORIZONTAL;
     bar.foreground = kit.Node(fill, true);
-    bar.text = kit.Label("Counter", panel, "^1/^2", {.size = 48.0f},
-                         {.anchor = kTop, .position = {390.0f, -300.0f}, .size = {200.0f, 70.0f}});
+    bar.text = kit.Label("Counter", panel, "^1/^2", {.size = 44.0f},
+                         {.anchor = kTop, .position = {370.0f, -300.0f}, .size = {220.0f, 70.0f}});
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void BuildReviveLayout(UiKit& kit, GameRevive& screen, Kiv::Application::Control
     BuildRing(kit, screen, root);
     screen.texts.desc2 =
         ScreenOwned(kit.Label("Description", root, "WATCH A VIDEO TO CONTINUE", {.size = 40.0f, .bold = false, .key = "WATCH A VIDEO TO CONTINUE"},
-                          {.position = {0.0f, -305.0f}, .size = {1040.0f, 70.0f}}));
+                          {.position = {0.0f, -290.0f}, .size = {1040.0f, 70.0f}}));
 
     screen.buttons.action =
         ScreenOwned(kit.Button("revive.OnAction", root, "UI/button", UiKit::kAccent,
@@ -51,7 +51,7 @@ void BuildReviveLayout(UiKit& kit, GameRevive& screen, Kiv::Application::Control
     kit.Picture("Icon", screen.buttons.action->gameObject, "UI/play", UiKit::kWhite,
                 {.anchor = {0.0f, 0.5f}, .position = {85.0f, 0.0f}, .size = {80.0f, 80.0f}});
     screen.texts.txtContinue = kit.Label("Label", screen.buttons.action->gameObject, "CONTINUE",
-                                         {.size = 60.0f, .key = "CONTINUE"}, {.position = {40.0f, 0.0f}, .size = {500.0f, 110.0f}});
+                                         {.size = 50.0f, .key = "CONTINUE"}, {.position = {45.0f, 0.0f}, .size = {520.0f, 110.0f}});
 
     screen.buttons.close = ScreenOwned(kit.Button("revive.OnClose", root, "UI/button", {1.0f, 1.0f, 1.0f, 0.0f},
                                               {.anchor = kBottom, .size = {560.0f, 110.0f}}, [&screen] { screen.OnClose(); }));
