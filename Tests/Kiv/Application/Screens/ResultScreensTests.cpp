@@ -7,7 +7,10 @@
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Entities/Character.h"
+#include "Engine/Render/UIText.h"
 #include "Kiv/Application/Misc/DisplayMissions.h"
+#include "Kiv/Application/Misc/DisplayMissionsProgress.h"
+#include "Kiv/Node_Progress.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Application/Popups/CurrencyPromotion.h"
 #include "Kiv/Application/Popups/UnlockIndex.h"
@@ -300,5 +303,31 @@ TEST(ResultScreens, MissionSkipFromTheFifthAttemptByVideo) {
         EXPECT_EQ(missions.GetCurrentMissionIndex(), c.skipped ? index + 1 : index) << c.videoWatched;
         EXPECT_EQ(missions.GetCompleteMissions(), complete);
         EXPECT_EQ(ResultFixture::Shown(button), !c.skipped) << "the next mission has no attempts yet";
+    }
+}
+
+TEST(ResultScreens, MissionBarFillsToTheNewProgressOrEmptiesWhenALimitedMissionRanOut) {
+    struct Case {
+        bool reset;
+        float fill;
+        const char* counter;
+    } cases[] = {{false, 7.0f / 20.0f, "7/20"}, {true, 0.0f, "0/20"}};
+    for (const Case& c : cases) {
+        ResultFixture f;
+        f.Arrive(State::STORE);
+        Mission& mission = *f.C().controllers.mission->GetCurrentMission();
+        mission.values = {.start = 3, .complete = 20, .current = 4};
+        mission.reset = c.reset;
+        auto* panel = dynamic_cast<Kiv::Application::Misc::DisplayMissions*>(f.Finish().missions);
+        ASSERT_NE(panel, nullptr);
+        // Built again, as after a skip: it starts from the committed progress.
+        panel->Destroy(true);
+        panel->Create(true);
+        auto* bar = dynamic_cast<Kiv::Application::Misc::DisplayMissionsProgress*>(panel->progress);
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(Kiv::Node_Progress::GetProgress(bar->foreground), 3.0f / 20.0f);
+        f.Frames(100);  // 0.5 s wait, 1 s fill
+        EXPECT_NEAR(Kiv::Node_Progress::GetProgress(bar->foreground), c.fill, 1e-4f) << c.reset;
+        EXPECT_EQ(bar->text->gameObject->Get<Engine::UIText>()->text, c.counter) << c.reset;
     }
 }
