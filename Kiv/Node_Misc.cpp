@@ -28,8 +28,11 @@ void SetSprite(Base* node, const Engine::Sprite* sprite) {
     const Components& c = node->components;
     if (c.spriteRenderer != nullptr) c.spriteRenderer->sprite = sprite;
     if (c.imageRenderer != nullptr) {
+        // Showing the sprite the image already shows keeps its size: a button going back to its
+        // resting sprite on release must not shrink to the picture's pixel size.
+        const bool changed = c.imageRenderer->sprite != sprite;
         c.imageRenderer->sprite = sprite;
-        if (sprite != nullptr && c.rectTransform != nullptr) c.rectTransform->sizeDelta = sprite->nativeSize;
+        if (changed && sprite != nullptr && c.rectTransform != nullptr) c.rectTransform->sizeDelta = sprite->nativeSize;
     }
 }
 

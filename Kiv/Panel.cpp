@@ -2,7 +2,15 @@
 
 #include <utility>
 
+#include "Kiv/Tweener_Delay.h"
+#include "Kiv/Tweener_Misc.h"
+
 namespace Kiv {
+
+namespace {
+constexpr const char* kShowReport = "panel.show";
+constexpr const char* kHideReport = "panel.hide";
+}  // namespace
 
 void Panel::Show(Engine::Action action) {
     if (IsShown()) {
@@ -10,9 +18,14 @@ void Panel::Show(Engine::Action action) {
         return;
     }
     showAction = std::move(action);
-    if (CustomShow()) return;
     Create(true);
-    OnShow();
+    const double report = AnimateShow();
+    if (report <= 0.0) {
+        ReportShow();
+        return;
+    }
+    Sequence({Tweener_Delay::Delay(this, report), Tweener_Misc::Finish(this, [this] { ReportShow(); }),
+              Tweener_Misc::Name(this, kShowReport)});
 }
 
 void Panel::Hide(Engine::Action action) {
@@ -21,9 +34,15 @@ void Panel::Hide(Engine::Action action) {
         return;
     }
     hideAction = std::move(action);
-    if (CustomHide()) return;
-    Destroy(true);
-    OnHide();
+    // A second Hide during the exit starts it over: the first one's end never comes.
+    StopTween(kHideReport);
+    const double exit = AnimateHide();
+    if (exit <= 0.0) {
+        ReportHide();
+        return;
+    }
+    Sequence({Tweener_Delay::Delay(this, exit), Tweener_Misc::Finish(this, [this] { ReportHide(); }),
+              Tweener_Misc::Name(this, kHideReport)});
 }
 
 void Panel::Toggle(Engine::Action action) {
@@ -33,7 +52,7 @@ void Panel::Toggle(Engine::Action action) {
         Show(std::move(action));
 }
 
-void Panel::OnShow() {
+void Panel::ReportShow() {
     // Cleared before it runs, so an action that shows or hides again stores its own callback.
     Engine::Action action = std::move(showAction);
     showAction = nullptr;
@@ -41,7 +60,10 @@ void Panel::OnShow() {
     OnShown();
 }
 
-void Panel::OnHide() {
+void Panel::ReportHide() {
+    // Gone before the action runs, so an action that shows this same panel again finds it
+    // hidden and shows it anew instead of having it destroyed right after.
+    Destroy(true);
     Engine::Action action = std::move(hideAction);
     hideAction = nullptr;
     action();

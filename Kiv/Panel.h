@@ -6,9 +6,10 @@
 namespace Kiv {
 
 /// The show/hide protocol shared by screens and popups. A panel counts as shown exactly while
-/// its node is created. A derived class may take over the animation: a CustomShow that
-/// returns true must itself Create(true) the node and call OnShow() once; a CustomHide that
-/// returns true runs its animation and at its end calls OnHide() and then Destroy(true).
+/// its node is created. The order is fixed here: Show creates the node, lets the derived class
+/// start its entrance (AnimateShow), then reports the show (the stored action, then OnShown);
+/// Hide lets the derived class start its exit (AnimateHide), and when that has played the node
+/// is destroyed and the hide reported (the stored action, then OnHidden).
 class Panel : public Node {
 public:
     /// Runs once when the panel has been shown / hidden; at most one of each is held.
@@ -21,24 +22,26 @@ public:
     void Toggle(Engine::Action action = {});
     bool IsShown() const { return states.create; }
 
-    /// True when the derived class handles the show / hide animation itself.
-    virtual bool CustomShow() { return false; }
-    virtual bool CustomHide() { return false; }
-
-    /// Show / hide completed: runs the stored action once, then OnShown / OnHidden.
-    void OnShow();
-    void OnHide();
-
 protected:
     /// `runsActionWhenUnchanged`: a Show on a shown panel (or a Hide on a hidden one) still runs
     /// its action at once (screens) instead of dropping it (popups).
     explicit Panel(bool runsActionWhenUnchanged) : runsActionWhenUnchanged(runsActionWhenUnchanged) {}
+
+    /// Runs right after Show made the node live: starts the entrance animation. Returns the
+    /// seconds after which the show is reported (0: at once, while the parts still fly in).
+    virtual double AnimateShow() { return 0.0; }
+    /// Runs when Hide finds the panel shown (again on a second Hide during the exit): starts the
+    /// exit animation and returns its length in seconds (0: the panel hides at once).
+    virtual double AnimateHide() { return 0.0; }
 
     /// What a derived panel adds when it has been shown / hidden, after the stored action.
     virtual void OnShown() {}
     virtual void OnHidden() {}
 
 private:
+    void ReportShow();
+    void ReportHide();
+
     bool runsActionWhenUnchanged;
 };
 

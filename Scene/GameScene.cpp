@@ -6,6 +6,9 @@
 #include "Scene/Screens/GameLayout.h"
 #include "Scene/Screens/HomeLayout.h"
 #include "Scene/Screens/CurrencyMissionLayout.h"
+#include "Scene/Screens/CurrencyPromotionLayout.h"
+#include "Scene/Screens/GameOverLayout.h"
+#include "Scene/Screens/ReviveLayout.h"
 #include "Scene/Screens/PauseLayout.h"
 #include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
@@ -195,7 +198,10 @@ private:
         s.ready = Screen<Screens::GameReady>("ready", canvas);
         BuildReadyLayout(kit, *s.ready);
         s.finish = Screen<Screens::GameOver>("finish", canvas);
+        s.finish->counterVideoButton = values.finish.counterVideoButton;
+        BuildGameOverLayout(kit, *s.finish, controller);
         s.revive = Screen<Screens::GameRevive>("revive", canvas);
+        BuildReviveLayout(kit, *s.revive, controller);
         s.store = Screen<Screens::Store>("store", canvas);
         s.more = Screen<Screens::SettingUI>("more", canvas);
         s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
@@ -208,11 +214,14 @@ private:
         p.currency.mission = Screen<Popups::CurrencyMission>("currency.mission", canvas);
         BuildCurrencyMissionLayout(kit, *p.currency.mission);
         p.currency.present = Screen<Popups::CurrencyPresent>("currency.present", canvas);
-        p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
-        p.unlock.index = Screen<Popups::UnlockIndex>("unlock.index", canvas);
-        p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);
+        // The new-ball offer first: the skin it grants is presented over it.
         p.unlock.newBall = Screen<Popups::UnlockNewBall>("unlock.newBall", canvas);
+        p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);
+        p.unlock.index = Screen<Popups::UnlockIndex>("unlock.index", canvas);
         BuildUnlockLayouts(kit, *p.unlock.index, *p.unlock.random, *p.unlock.newBall);
+        // Gems paid for anything, over every other popup.
+        p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
+        BuildCurrencyPromotionLayout(kit, *p.currency.promotion);
 
         banners[0] = Screen<Popups::Notification>("notification.score", canvas);
         banners[1] = Screen<Popups::Notification>("notification.color", canvas);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "Kiv/Json.h"
 
 namespace Scene {
@@ -33,16 +35,23 @@ struct TrackValues {
 };
 KIV_JSON_RECORD(TrackValues, corridor, drop, gap)
 
+/// The result screen: the video offer comes up at every this many result screens after a run.
+struct FinishValues {
+    int32_t counterVideoButton = 3;
+};
+KIV_JSON_RECORD(FinishValues, counterVideoButton)
+
 /// The tuning values of the scene, read from the resource "Json/scene".
 struct SceneValues {
     ControlValues control;
     BallValues ball;
     TrackValues track;
+    FinishValues finish;
     /// World gravity (y), units per second squared.
     float gravity = -100.0f;
     /// Downward tilt of the main camera, degrees.
     float cameraTilt = 62.0f;
 };
-KIV_JSON_RECORD(SceneValues, control, ball, track, gravity, cameraTilt)
+KIV_JSON_RECORD(SceneValues, control, ball, track, finish, gravity, cameraTilt)
 
 }  // namespace Scene

@@ -69,6 +69,14 @@ Colour Gem(P p) {
     return p.x < 0.5f ? Colour{0.7f, 0.7f, 0.7f, 1} : Colour{0.58f, 0.58f, 0.58f, 1};
 }
 
+// Twelve beams from the centre, widening outwards: the glow behind rewards.
+float Rays(P p) {
+    const P q = p - P{0.5f, 0.5f};
+    const float turn = std::atan2(q.y, q.x) / (2.0f * kPi) * 12.0f;
+    const float offset = std::fabs(turn - std::floor(turn) - 0.5f);
+    return offset < 0.22f ? Length(q) - 0.5f : 1.0f;
+}
+
 // One slice of a wheel of eight, its point at the bottom centre, opening upwards.
 float WheelSegment(P p) {
     const P q = p - P{0.5f, 0.0f};
@@ -89,6 +97,7 @@ std::vector<NamedPicture> Icons() {
     add("UI/ring", Shape(128, 128, [](P p) { return std::fabs(Length(p - P{0.5f, 0.5f}) - 0.43f) - 0.07f; }));
     add("UI/gem", Shaded(128, Gem));
     add("UI/star", Shape(128, 128, [](P p) { return Star(p, P{0.5f, 0.47f}, 0.48f); }));
+    add("UI/rays", Shape(256, 256, Rays));
     add("UI/lock", Shape(128, 128, Lock));
     add("UI/play", Shape(128, 128, [](P p) { return Polygon(p, {P{0.3f, 0.15f}, P{0.85f, 0.5f}, P{0.3f, 0.85f}}); }));
     add("UI/pause", Shape(128, 128, [](P p) {

@@ -44,10 +44,6 @@ bool RebuildsOnMenu(State previous) {
            previous == State::PROMOTION;
 }
 
-bool AfterARun(State previous) {
-    return previous == State::LOSE || previous == State::GAME || previous == State::REVIVE;
-}
-
 Misc::Mission::State MissionState(Controller& c) { return c.controllers.mission->GetCurrentMission()->state; }
 
 void PutCameraInPlace(Controller& c) { Node_Position::SetPosition(c.cameras.main, 0.0, 9.0, -2.0); }

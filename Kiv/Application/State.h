@@ -22,6 +22,11 @@ enum class State : int32_t {
     GAMEWIN = 11,
 };
 
+/// Whether a state entered from `previous` follows a lost run (LOSE, GAME or REVIVE).
+constexpr bool AfterARun(State previous) {
+    return previous == State::LOSE || previous == State::GAME || previous == State::REVIVE;
+}
+
 /// "GAME" for GAME; "NONE" for values outside the enumeration.
 std::string_view StateName(State state);
 /// The state named `name` (as StateName writes it), or nothing.

@@ -1,28 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Kiv/Popups/Popup.h"
 #include "Kiv/Screens/Screen.h"
-#include "Kiv/Tweener_Delay.h"
-#include "Kiv/Tweener_Misc.h"
 #include "Support/NodeFixture.h"
 
 using Tests::NodeFixture;
 
 namespace {
 
-// A screen whose hide runs a 0.5 s animation and reports at its end, as the game's screens do.
+// A screen whose show is reported after 0.25 s and whose hide plays for 0.5 s, as the game's
+// animated panels do; it records when its own hooks ran against the callbacks.
 class AnimatedScreen : public Kiv::Screens::Screen {
 public:
     int customHides = 0;
-    bool CustomHide() override {
-        ++customHides;
-        StopTweens(false);
-        Sequence({Kiv::Tweener_Delay::Delay(this, 0.5), Kiv::Tweener_Misc::Finish(this, [this] {
-                      OnHide();
-                      Destroy(true);
-                  })});
-        return true;
+    std::vector<std::string> log;
+    double AnimateShow() override {
+        log.push_back(IsShown() ? "animate show (live)" : "animate show (dead)");
+        return 0.25;
     }
+    double AnimateHide() override {
+        ++customHides;
+        return 0.5;
+    }
+    void OnShown() override { log.push_back("shown"); }
+    void OnHidden() override { log.push_back(IsShown() ? "hidden (live)" : "hidden (dead)"); }
 };
 
 }  // namespace
@@ -70,4 +74,30 @@ TEST(Panel, CustomHideKeepsTheScreenShownUntilItsAnimationEnds) {
     EXPECT_FALSE(screen->IsShown());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+TEST(Panel, BaseOrdersCreateAnimationAndReports) {
+    NodeFixture f;
+    auto* screen = f.Make<AnimatedScreen>();
+    screen->Show([&] { screen->log.push_back("show action"); });
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"animate show (live)"}));
+    f.Frames(20);
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"animate show (live)", "show action", "shown"}));
+
+    screen->log.clear();
+    screen->Hide([&] { screen->log.push_back(screen->IsShown() ? "hide action (live)" : "hide action (dead)"); });
+    f.Frames(20);
+    EXPECT_TRUE(screen->log.empty());
+    f.Frames(20);
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"hide action (dead)", "hidden (dead)"}));
+}
+
+TEST(Panel, HideActionCanShowTheSamePanelAgain) {
+    NodeFixture f;
+    auto* popup = f.Make<Kiv::Popups::Popup>();
+    popup->Show();
+    int shows = 0;
+    popup->Hide([&] { popup->Show([&] { ++shows; }); });
+    EXPECT_TRUE(popup->IsShown());
+    EXPECT_EQ(shows, 1);
 }

@@ -192,6 +192,9 @@ void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool 
         const float depth = std::min(placed.size.x, placed.size.y);
         model = model * glm::translate(Mat4(1.0f), Vec3(placed.size * 0.5f, 0.0f)) *
                 glm::scale(Mat4(1.0f), Vec3(placed.size, depth));
+    } else {
+        // Without a rectangle the mesh keeps its own placement in the object, as in the world.
+        model = model * mesh.LocalMatrix();
     }
     const auto& u = gl.shaders.meshUniforms;
     glUseProgram(gl.shaders.mesh.Id());

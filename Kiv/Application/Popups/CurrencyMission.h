@@ -40,9 +40,9 @@ public:
     /// The whole entrance: backdrop, mission title, reward, gem burst with the credit, and
     /// the close button, which turns interactable once it has faded in. A popup without its
     /// parts (a reduced scene) just appears, and credits nothing.
-    bool CustomShow() override;
+    double AnimateShow() override;
     /// Every part fades away; half a second later the popup has hidden and is destroyed.
-    bool CustomHide() override;
+    double AnimateHide() override;
 
     /// The close button: hides the popup, then requests FINISH.
     virtual void OnClose();

@@ -2,8 +2,6 @@
 
 #include "Engine/Tween/Ease.h"
 #include "Kiv/Node_Position.h"
-#include "Kiv/Tweener_Delay.h"
-#include "Kiv/Tweener_Misc.h"
 #include "Kiv/Tweener_Move.h"
 
 namespace Kiv::Application::Popups {
@@ -15,27 +13,19 @@ constexpr double kShownY = -150.0;
 constexpr float kElasticPeriod = 0.6f;
 }  // namespace
 
-bool Notification::CustomShow() {
-    Create(true);
+double Notification::AnimateShow() {
     Node_Position::SetPosition(this, 0.0, kHiddenY);
-    Sequence({Tweener_Move::Move(this, 0.6, 0.0, kShownY, 0.0).SetEase(Engine::Ease::OUT_ELASTIC, 0.0f, kElasticPeriod),
-              Tweener_Delay::Delay(this, 1.0), Tweener_Misc::Finish(this, [this] {
-                  OnShow();
-                  Hide();
-              })});
-    return true;
+    Sequence({Tweener_Move::Move(this, 0.6, 0.0, kShownY, 0.0).SetEase(Engine::Ease::OUT_ELASTIC, 0.0f, kElasticPeriod)});
+    // The slide in, then a second on screen.
+    return 1.6;
 }
 
-bool Notification::CustomHide() {
+void Notification::OnShown() { Hide(); }
+
+double Notification::AnimateHide() {
     StopTweens(false);
-    Sequence({Tweener_Move::Move(this, 0.4, 0.0, kHiddenY, 0.0).SetEase(Engine::Ease::IN_ELASTIC, 0.0f, kElasticPeriod),
-              Tweener_Misc::Finish(this, [this] {
-                  // Gone before the hide action runs, so an action that shows this same banner
-                  // again finds it hidden and slides it in anew.
-                  Destroy(true);
-                  OnHide();
-              })});
-    return true;
+    Sequence({Tweener_Move::Move(this, 0.4, 0.0, kHiddenY, 0.0).SetEase(Engine::Ease::IN_ELASTIC, 0.0f, kElasticPeriod)});
+    return 0.4;
 }
 
 }  // namespace Kiv::Application::Popups

@@ -8,10 +8,14 @@ namespace Kiv::Application::Popups {
 /// held, 0.4 s out. Its show completes when the hold ends, its hide when it has gone.
 class Notification : public Popup {
 public:
-    /// Slides in from (0, 100) to (0, -150), holds, then completes the show and hides itself.
-    bool CustomShow() override;
+    /// Slides in from (0, 100) to (0, -150) and holds; the show completes after 1.6 s.
+    double AnimateShow() override;
     /// Replaces any running animation with the slide back to (0, 100).
-    bool CustomHide() override;
+    double AnimateHide() override;
+
+protected:
+    /// A banner hides itself once its show has completed.
+    void OnShown() override;
 };
 
 }  // namespace Kiv::Application::Popups

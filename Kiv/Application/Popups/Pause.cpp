@@ -12,16 +12,16 @@
 
 namespace Kiv::Application::Popups {
 
-bool Pause::CustomShow() {
+double Pause::AnimateShow() {
     Screens::Game* game = controller->screens.game;
     Node_Misc::SetParent(this, game, false);
     game->HidePauseButton();
-    return false;
+    return 0.0;
 }
 
-bool Pause::CustomHide() {
+double Pause::AnimateHide() {
     controller->screens.game->ShowPauseButton();
-    return false;
+    return 0.0;
 }
 
 void Pause::OnShown() { Kiv::Audio::Music.Fade(controller->environment->audio.game, 1.0, 1.0, 0.0, {}, false); }

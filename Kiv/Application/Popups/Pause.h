@@ -24,10 +24,10 @@ public:
     Buttons buttons;
     Texts texts;
 
-    /// Moves under the in-game screen and takes its pause button away; the plain show follows.
-    bool CustomShow() override;
-    /// Gives the in-game screen its pause button back; the plain hide follows.
-    bool CustomHide() override;
+    /// Moves under the in-game screen and takes its pause button away; shown at once.
+    double AnimateShow() override;
+    /// Gives the in-game screen its pause button back; hidden at once.
+    double AnimateHide() override;
 
     /// Resume: hides, then thaws the game.
     virtual void OnClose();

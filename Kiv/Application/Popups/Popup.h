@@ -8,13 +8,11 @@ class Controller;
 
 namespace Kiv::Application::Popups {
 
-/// The game's popups: they know the controller and, unless they say otherwise, appear and
-/// disappear at once.
+/// The game's popups: they know the controller and, unless they animate, appear and disappear
+/// at once.
 class Popup : public Kiv::Popups::Popup {
 public:
     Controller* controller = nullptr;
-    bool CustomShow() override { return false; }
-    bool CustomHide() override { return false; }
 };
 
 }  // namespace Kiv::Application::Popups

@@ -21,6 +21,4 @@ void UnlockIndex::Show(int32_t index, Misc::Item::Type type, Engine::Action acti
     Popup::Show();
 }
 
-void UnlockIndex::OnClose() { Hide(hideAction); }
-
 }  // namespace Kiv::Application::Popups

@@ -5,6 +5,9 @@
 #include "Engine/Core/Fatal.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerStore.h"
+#include "Kiv/Application/Counter.h"
+#include "Kiv/Application/Popups/Process.h"
+#include "Kiv/Application/Popups/UnlockIndex.h"
 
 namespace Kiv::Application::Popups {
 
@@ -32,6 +35,34 @@ void UnlockNewBall::Show(Misc::Item::Type type, int32_t index, Engine::Action ac
     Popup::Show();
 }
 
-void UnlockNewBall::OnClose() { Hide(hideAction); }
+Kiv::Entities::Button* UnlockNewBall::OfferButton() {
+    const bool coin = checkCoin && controller->counter->values.currency >= kCoinPrice;
+    return coin ? buttons.btnCoin : buttons.btnVideo;
+}
+
+void UnlockNewBall::OnVideo() {
+    controller->popups.process->Show(Process::Type::INCENTIVIZED, [this](bool watched) {
+        if (!watched) return;
+        // The player has just watched an advert: no interstitial closes this game.
+        controller->counter->values.needShowIntAd = false;
+        Grant();
+    });
+}
+
+void UnlockNewBall::OnCoin() {
+    Counter& counter = *controller->counter;
+    if (counter.values.currency < kCoinPrice) return;
+    counter.OnCurrency(-kCoinPrice);
+    counter.Save();
+    Grant();
+}
+
+void UnlockNewBall::Grant() {
+    controller->popups.unlock.index->Show(index, type, [this] {
+        Misc::Item* item = controller->controllers.store->GetItemByIndex(type, index);
+        if (item != nullptr) item->ChangeState(controller, Misc::Item::State::SELECTED, false);
+        Hide(hideAction);
+    });
+}
 
 }  // namespace Kiv::Application::Popups

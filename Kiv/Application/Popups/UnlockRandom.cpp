@@ -32,6 +32,4 @@ void UnlockRandom::Show(Misc::Item::Type type, Engine::Action action, bool curre
     Popup::Show();
 }
 
-void UnlockRandom::OnClose() { Hide(hideAction); }
-
 }  // namespace Kiv::Application::Popups

@@ -36,7 +36,7 @@ void StopMusic(Engine::SoundSource* source) { Kiv::Audio::Music.Stop(source); }
 
 }  // namespace
 
-bool Game::CustomShow() {
+double Game::AnimateShow() {
     Controller& c = *controller;
     WithPart(c.environment->background, [](Node* background) {
         background->Sequence({Tweener_Color::Fade(background, 0.5, 0.0)});
@@ -58,7 +58,7 @@ bool Game::CustomShow() {
     }
     WithPart(buttons.pause, [](Kiv::Entities::Button* pause) { pause->EnableInteractions(); });
     ShowPauseButton();
-    return false;
+    return 0.0;
 }
 
 void Game::OnShown() {

@@ -37,8 +37,8 @@ public:
     Node* progressForeground = nullptr;
     Node* progressElement = nullptr;
 
-    /// Prepares the read-outs, then lets the plain show follow.
-    bool CustomShow() override;
+    /// Prepares the read-outs; the screen is shown at once.
+    double AnimateShow() override;
 
     /// The run was lost / won: the pause button goes.
     virtual void OnLose();

@@ -5,11 +5,10 @@
 #include "Kiv/Application/Screens/OptionalPart.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Tweener_Color.h"
-#include "Kiv/Tweener_Misc.h"
 
 namespace Kiv::Application::Screens {
 
-bool GameReady::CustomShow() {
+double GameReady::AnimateShow() {
     // A reduced scene (the control tests) may have no scenery.
     WithPart(controller->environment, [](Environment* environment) {
         WithPart(environment->background, [](Node* background) {
@@ -21,16 +20,13 @@ bool GameReady::CustomShow() {
         Node_Color::SetFade(hint, 0.0);
         hint->Sequence({Tweener_Color::Fade(hint, 0.1, 1.0)});
     });
-    return false;
+    return 0.0;
 }
 
-bool GameReady::CustomHide() {
-    if (tutorial == nullptr) return false;
-    tutorial->Sequence({Tweener_Color::Fade(tutorial, 0.1, 0.0), Tweener_Misc::Finish(tutorial, [this] {
-                            OnHide();
-                            Destroy(true);
-                        })});
-    return true;
+double GameReady::AnimateHide() {
+    if (tutorial == nullptr) return 0.0;
+    tutorial->Sequence({Tweener_Color::Fade(tutorial, 0.1, 0.0)});
+    return 0.1;
 }
 
 }  // namespace Kiv::Application::Screens

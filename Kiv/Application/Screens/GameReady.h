@@ -11,10 +11,10 @@ public:
     /// The hint picture.
     Node* tutorial = nullptr;
 
-    /// Dims the scenery and fades the hint in; the plain show follows.
-    bool CustomShow() override;
+    /// Dims the scenery and fades the hint in; the screen is shown at once.
+    double AnimateShow() override;
     /// Fades the hint out (0.1 s), then the screen hides.
-    bool CustomHide() override;
+    double AnimateHide() override;
 };
 
 }  // namespace Kiv::Application::Screens

@@ -4,8 +4,8 @@
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Environment.h"
+#include "Kiv/Application/Screens/MenuMusic.h"
 #include "Kiv/Application/Screens/OptionalPart.h"
-#include "Kiv/Audio/Music.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Node_Color.h"
@@ -50,12 +50,10 @@ bool FadesMusicIn(State previous) {
 
 }  // namespace
 
-bool Home::CustomShow() {
+double Home::AnimateShow() {
     WithPart(controller->environment->background, [](Node* background) {
         background->Sequence({Tweener_Color::Fade(background, 0.5, 0.4)});
     });
-    Create(true);
-    OnShow();
     WithPart(title, [](Node* node) { FlyIn(node, -340.0, 200.0); });
     WithPart(nameShade, [](Node* node) { FlyIn(node, -350.0, 210.0); });
     UpdateGameType();
@@ -71,10 +69,10 @@ bool Home::CustomShow() {
         Node_Color::SetFade(hint, 0.0);
         hint->Sequence({Tweener_Color::Fade(hint, 0.1, 1.0)});
     });
-    return true;
+    return 0.0;
 }
 
-bool Home::CustomHide() {
+double Home::AnimateHide() {
     WithPart(tutorial, [](Node* hint) { hint->Sequence({Tweener_Color::Fade(hint, 0.1, 0.0)}); });
     WithPart(title, FlyOut);
     WithPart(nameShade, FlyOut);
@@ -86,19 +84,11 @@ bool Home::CustomHide() {
         panel->Sequence({Tweener_Delay::Delay(panel, 0.1),
                          Tweener_Color::Fade(panel, 0.2, 0.0).SetEase(Engine::Ease::IN_ELASTIC, 0.0f, kElasticPeriod)});
     });
-    Sequence({Tweener_Delay::Delay(this, 0.5), Tweener_Misc::Finish(this, [this] {
-                  OnHide();
-                  Destroy(true);
-              })});
-    return true;
+    return 0.5;
 }
 
 void Home::OnShown() {
-    if (!FadesMusicIn(controller->p)) return;
-    // A sequence begun now first plays on the next frame.
-    Sequence({Tweener_Misc::Finish(this, [this] {
-        Kiv::Audio::Music.Fade(controller->environment->audio.menu, 1.0, 0.0, 1.0, {}, true);
-    })});
+    if (FadesMusicIn(controller->p)) FadeMenuMusicIn(*this);
 }
 
 void Home::UpdateGameType() {

@@ -45,10 +45,10 @@ public:
     /// The steering hint.
     Node* tutorial = nullptr;
 
-    /// Shown at once (the elements then fly in); returns true.
-    bool CustomShow() override;
-    /// Flies the elements out; hidden after 0.5 s. Returns true.
-    bool CustomHide() override;
+    /// Shown at once; the elements then fly in.
+    double AnimateShow() override;
+    /// Flies the elements out; hidden after 0.5 s.
+    double AnimateHide() override;
 
     /// The start button ("menu.OnStart"): hides, then GAME.
     virtual void OnStartGame();

@@ -236,6 +236,7 @@ TEST_F(ControllerStoreTest, EarlyLevelRewardGrantsTheBallThenContinuesTheGameEnd
     EXPECT_EQ(StoredItemState(BALL, 2002), static_cast<int32_t>(Item::State::SELECTED));
     EXPECT_TRUE(controller->changes.empty());
     unlockIndex->OnClose();
+    Frames(40);  // the hide animation plays
     EXPECT_FALSE(unlockIndex->IsShown());
     EXPECT_EQ(controller->changes, (std::vector<State>{State::FINISH}));
 
@@ -243,6 +244,7 @@ TEST_F(ControllerStoreTest, EarlyLevelRewardGrantsTheBallThenContinuesTheGameEnd
     CurrentMission().state = Mission::State::COMPLETE;
     ASSERT_TRUE(store->UnLock(BALL, 2003));
     unlockIndex->OnClose();
+    Frames(40);  // the hide animation plays
     EXPECT_TRUE(missionReward->IsShown());
     EXPECT_EQ(controller->changes.size(), 1u);
 }
@@ -256,6 +258,7 @@ TEST_F(ControllerStoreTest, LaterLevelRewardOffersTheBallAndGrantsNothing) {
     EXPECT_EQ(unlockNewBall->type, BALL);
     EXPECT_EQ(ItemAt(BALL, 2010).state, Item::State::LOCKED);
     unlockNewBall->OnClose();
+    Frames(40);  // the hide animation plays
     EXPECT_EQ(ItemAt(BALL, 2010).state, Item::State::LOCKED);
     EXPECT_EQ(controller->changes, (std::vector<State>{State::FINISH}));
 }

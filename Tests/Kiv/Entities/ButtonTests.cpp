@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/SoundSource.h"
+#include "Engine/Render/RectTransform.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Tweener_Delay.h"
 #include "Kiv/Tweener_Misc.h"
@@ -99,4 +100,27 @@ TEST(Button, CreatedAgainItIsNotHeld) {
     f.button->Destroy(true);
     f.button->Create(true);
     EXPECT_FALSE(f.button->active);
+}
+
+TEST(Button, ATapKeepsTheSizeOfAButtonWhoseSpriteStaysTheSame) {
+    StoreFixture f;
+    auto* button = f.Make<Kiv::Entities::Button, Engine::RectTransform, Engine::Image, Engine::UIButton>();
+    Engine::Sprite picture;
+    picture.nativeSize = {256.0f, 128.0f};
+    button->components.imageRenderer->sprite = &picture;
+    button->components.rectTransform->sizeDelta = {580.0f, 170.0f};
+    button->OnStart();
+    button->Create(true);
+    Engine::PointerReceiver& pointer = *button;
+    pointer.OnPointerEnter({});
+    pointer.OnPointerDown({});
+    pointer.OnPointerUp({});
+    pointer.OnPointerClick({});
+    pointer.OnPointerExit({});
+    EXPECT_EQ(button->components.rectTransform->sizeDelta, Engine::Vec2(580.0f, 170.0f));
+    Engine::Sprite other;
+    other.nativeSize = {64.0f, 64.0f};
+    button->buttonSprites.onPointerDown = &other;
+    pointer.OnPointerDown({});
+    EXPECT_EQ(button->components.rectTransform->sizeDelta, Engine::Vec2(64.0f, 64.0f)) << "a new sprite brings its size";
 }

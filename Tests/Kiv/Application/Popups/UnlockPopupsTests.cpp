@@ -42,6 +42,7 @@ TEST_F(UnlockPopupsTest, UnlockIndexSelectsAtOnceAndContinuesWhenClosed) {
     EXPECT_EQ(StoredItemState(PLATE, 2007), static_cast<int32_t>(Item::State::SELECTED));
     EXPECT_EQ(actions, 0);
     unlockIndex->OnClose();
+    Frames(40);  // the hide animation plays
     EXPECT_FALSE(unlockIndex->IsShown());
     EXPECT_EQ(actions, 1);
 }
@@ -59,6 +60,7 @@ TEST_F(UnlockPopupsTest, UnlockRandomGrantsALockedOfferAndChargesOnlyWhenPaid) {
         EXPECT_EQ(counter->values.currency, paid ? 5000 - item.price : 5000);
         EXPECT_EQ(counter->saves - saves, paid ? 1 : 0);
         unlockRandom->OnClose();
+        Frames(40);  // the hide animation plays
     }
     EXPECT_EQ(actions, 2);
 }
@@ -72,6 +74,7 @@ TEST_F(UnlockPopupsTest, PeriodicNewBallOfferGrantsNothing) {
     EXPECT_TRUE(Offered(item));
     EXPECT_EQ(item.state, Item::State::LOCKED);
     unlockNewBall->OnClose();
+    Frames(40);  // the hide animation plays
     EXPECT_EQ(item.state, Item::State::LOCKED);
     EXPECT_EQ(store->GetCurrentIndex(BALL), 1005);
     EXPECT_EQ(actions, 1);
