@@ -9,6 +9,7 @@
 #include "Scene/Screens/PauseLayout.h"
 #include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
+#include "Scene/Screens/SignInLayout.h"
 #include "Scene/Screens/UiKit.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
@@ -200,6 +201,7 @@ private:
         s.more = Screen<Screens::SettingUI>("more", canvas);
         s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
         s.promotion = Screen<Screens::SignIn>("promotion", canvas);
+        BuildSignInLayout(kit, *s.promotion);
 
         auto& p = controller->popups;
         p.process = Screen<Popups::Process>("process", canvas);
