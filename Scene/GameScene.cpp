@@ -8,11 +8,13 @@
 #include "Scene/Screens/CurrencyMissionLayout.h"
 #include "Scene/Screens/PauseLayout.h"
 #include "Scene/Screens/UnlockLayout.h"
+#include "Scene/Screens/PresentLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
 #include "Scene/Screens/SignInLayout.h"
 #include "Scene/Screens/UiKit.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Kiv/Application/Misc/PresentButton.h"
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
@@ -196,6 +198,7 @@ private:
         s.ready = Screen<Screens::GameReady>("ready", canvas);
         BuildReadyLayout(kit, *s.ready);
         s.finish = Screen<Screens::GameOver>("finish", canvas);
+        BuildPresentButton(kit, s.finish->gameObject)->controller = controller;
         s.revive = Screen<Screens::GameRevive>("revive", canvas);
         s.store = Screen<Screens::Store>("store", canvas);
         s.more = Screen<Screens::SettingUI>("more", canvas);
@@ -210,6 +213,7 @@ private:
         p.currency.mission = Screen<Popups::CurrencyMission>("currency.mission", canvas);
         BuildCurrencyMissionLayout(kit, *p.currency.mission);
         p.currency.present = Screen<Popups::CurrencyPresent>("currency.present", canvas);
+        BuildCurrencyPresentLayout(kit, *p.currency.present);
         p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
         p.unlock.index = Screen<Popups::UnlockIndex>("unlock.index", canvas);
         p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);

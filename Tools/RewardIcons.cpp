@@ -10,6 +10,8 @@ namespace {
 
 const Colour kClear{1, 1, 1, 0};
 
+float Cut(float a, float b) { return std::fmax(a, -b); }
+
 // A `width` x `height` picture painted by `shade` of the point in units where the height is 1.
 template <typename Shade>
 Picture Painted(int width, int height, Shade shade) {
@@ -50,6 +52,18 @@ Colour Plate(P p) {
     return kClear;
 }
 
+// A wrapped present in colour: a red box and lid with a gold ribbon and bow.
+Colour Present(P p) {
+    const Colour red{0.92f, 0.22f, 0.3f, 1}, lid{0.98f, 0.32f, 0.38f, 1}, gold{1.0f, 0.82f, 0.25f, 1};
+    const float ribbon = std::fabs(p.x - 0.5f) - 0.06f;
+    const float bowLeft = Cut(Circle(p, P{0.39f, 0.8f}, 0.11f), Circle(p, P{0.39f, 0.8f}, 0.05f));
+    const float bowRight = Cut(Circle(p, P{0.61f, 0.8f}, 0.11f), Circle(p, P{0.61f, 0.8f}, 0.05f));
+    if (Inside(bowLeft) || Inside(bowRight)) return gold;
+    if (Inside(RoundBox(p, P{0.5f, 0.63f}, 0.4f, 0.08f, 0.03f))) return Inside(ribbon) ? gold : lid;
+    if (Inside(RoundBox(p, P{0.5f, 0.32f}, 0.34f, 0.24f, 0.03f))) return Inside(ribbon) ? gold : red;
+    return kClear;
+}
+
 // A four-pointed glint.
 float Sparkle(P p) {
     const P q = p - P{0.5f, 0.5f};
@@ -72,6 +86,7 @@ std::vector<NamedPicture> RewardIcons() {
                        ? Colour{1, 1, 1, 1}
                        : kClear;
         }));
+    add("UI/present", Painted(128, 128, Present));
     add("Effects/sparkle", Painted(64, 64, [](P p) { return Inside(Sparkle(p)) ? Colour{1, 1, 1, 1} : kClear; }));
     return icons;
 }

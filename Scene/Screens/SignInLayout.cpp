@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "Engine/Render/CanvasGroup.h"
 #include "Kiv/Application/Misc/DisplayPromotionCounter.h"
 #include "Kiv/Application/Misc/DisplayPromotionElement.h"
 #include "Kiv/Application/Screens/SignIn.h"
 #include "Kiv/Entities/Text.h"
 #include "Scene/Screens/UiKit.h"
+#include "Scene/Screens/WideButton.h"
 #include "Services/I18NManager.h"
 
 namespace Scene {
@@ -17,7 +17,6 @@ namespace {
 using Kiv::Application::Misc::DisplayPromotionElement;
 using Kiv::Application::Screens::SignIn;
 
-constexpr Engine::Vec2 kBottom{0.5f, 0.0f};
 constexpr Engine::Vec2 kTileSize{270.0f, 300.0f};
 constexpr Engine::Vec2 kWideTileSize{850.0f, 230.0f};
 constexpr Engine::Rgba kCheckGreen{0.0f, 145.0f / 255.0f, 95.0f / 255.0f, 1.0f};
@@ -62,10 +61,10 @@ DisplayPromotionElement* Tile(UiKit& kit, SignIn& calendar, Engine::GameObject* 
         kit.Label("Amount", prize, amount.c_str(), {.size = 50.0f}, {.position = {0.0f, -75.0f}, .size = {size.x, 70.0f}});
     }
 
-    // The claimed mark: a white disc with a green tick in the tile's lower corner.
+    // The claimed mark: a white disc with a green tick over the prize.
     Engine::GameObject* mark = kit.Picture("Claimed", tile->gameObject, "UI/circle", UiKit::kWhite,
-                                           {.position = {size.x * 0.5f - 42.0f, 42.0f - size.y * 0.5f}, .size = {84.0f, 84.0f}});
-    kit.Icon(mark, "UI/check", kCheckGreen, 64.0f);
+                                           {.position = {wide ? -250.0f : 0.0f, -10.0f}, .size = {110.0f, 110.0f}});
+    kit.Icon(mark, "UI/check", kCheckGreen, 84.0f);
     tile->decoration2 = kit.Node(mark, false);
     return tile;
 }
@@ -78,17 +77,6 @@ void BuildTiles(UiKit& kit, SignIn& calendar, Engine::GameObject* panel) {
         calendar.elements[static_cast<size_t>(day - 1)] = Tile(kit, calendar, panel, day, position);
     }
     calendar.elements[SignIn::kDays - 1] = Tile(kit, calendar, panel, SignIn::kDays, {0.0f, -340.0f});
-}
-
-// A wide button below the panel that the calendar raises in itself.
-Kiv::Entities::Button* LowerButton(UiKit& kit, Engine::GameObject* screen, const char* id, const char* key,
-                                   const Engine::Rgba& color, Engine::Action onClick) {
-    Kiv::Entities::Button* button = kit.Button(id, screen, "UI/button", color,
-                                               {.anchor = kBottom, .size = {560.0f, 150.0f}}, std::move(onClick));
-    button->autocreate = false;
-    button->gameObject->Add<Engine::CanvasGroup>();
-    kit.Label("Label", button->gameObject, key, {.size = 60.0f, .key = key}, {.size = {520.0f, 110.0f}});
-    return button;
 }
 
 }  // namespace
@@ -110,12 +98,10 @@ void BuildSignInLayout(UiKit& kit, SignIn& calendar) {
     counter->text = kit.Label("Text", holder, "", {.size = 42.0f, .color = UiKit::kInk, .bold = false}, {.size = {920.0f, 70.0f}});
     calendar.counter = counter;
 
-    Kiv::Entities::Button* twice = LowerButton(kit, screen, "promotion.OnDouble", "DOUBLE", UiKit::kGold,
-                                               [&calendar] { calendar.OnDouble(); });
-    kit.Picture("Video", twice->gameObject, "UI/play", UiKit::kWhite, {.anchor = {0.0f, 0.5f}, .position = {70.0f, 0.0f}, .size = {70.0f, 70.0f}});
-    calendar.buttons.btnDouble = twice;
-    calendar.buttons.close = LowerButton(kit, screen, "promotion.OnClose", "CLOSE", UiKit::kAccent,
-                                         [&calendar] { calendar.OnClose(); });
+    calendar.buttons.btnDouble = WideButton(kit, screen, "promotion.OnDouble", "DOUBLE", UiKit::kGold, true,
+                                            [&calendar] { calendar.OnDouble(); });
+    calendar.buttons.close = WideButton(kit, screen, "promotion.OnClose", "CLOSE", UiKit::kAccent, false,
+                                        [&calendar] { calendar.OnClose(); });
 }
 
 }  // namespace Scene

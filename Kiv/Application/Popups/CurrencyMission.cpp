@@ -6,16 +6,14 @@
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Misc/Mission.h"
+#include "Kiv/Application/Popups/GemBurst.h"
 #include "Kiv/Audio/Sound.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
-#include "Kiv/Math.h"
 #include "Kiv/Node_Color.h"
-#include "Kiv/Node_Misc.h"
 #include "Kiv/Node_Position.h"
 #include "Kiv/Node_Rotation.h"
 #include "Kiv/Node_Scale.h"
-#include "Kiv/Pool.h"
 #include "Kiv/Tweener_Color.h"
 #include "Kiv/Tweener_Delay.h"
 #include "Kiv/Tweener_Misc.h"
@@ -97,27 +95,7 @@ void CurrencyMission::ShowCurrency() {
 }
 
 void CurrencyMission::BurstAndCredit() {
-    Pool* sprites = controller->elements->currency;
-    for (int32_t i = 0; i < kBurstSprites; ++i) {
-        Node* gem = sprites->Create();
-        Node_Misc::SetParent(gem, background, false);
-        Node_Color::SetFade(gem, 1.0);
-        Node_Scale::SetScale(gem, 0.0);
-        Node_Rotation::SetRotation(gem, 0.0, 0.0, 0.0);
-        const double x = Math::Random(-400.0, 400.0);
-        const double y = Math::Random(-500.0, 600.0);
-        Node_Position::SetPosition(gem, x, y, 0.0);
-        const double grow = Math::Random(0.0, 0.1);
-        const double hold = Math::Random(0.0, 0.2);
-        const double drop = Math::Random(-400.0, -200.0);
-        gem->Sequence({Tweener_Delay::Delay(gem, grow),
-                       Tweener_Scale::Scale(gem, 0.6, 1.0).SetEase(Engine::Ease::OUT_ELASTIC, 3.0f, 0.0f),
-                       Tweener_Delay::Delay(gem, hold), Tweener_Color::Fade(gem, 0.2, 0.0).SetEase(Engine::Ease::IN_SINE),
-                       Tweener_Misc::Finish(gem, [gem] { gem->Destroy(true); })});
-        // The drop plays beside the fade: a second sequence waits for the same moment.
-        gem->Sequence({Tweener_Delay::Delay(gem, grow + 0.6 + hold),
-                       Tweener_Move::MoveBy(gem, 0.2, 0.0, drop).SetEase(Engine::Ease::IN_SINE)});
-    }
+    GemBurst(controller->elements->currency, background, kBurstSprites, -500.0);
     Counter& counter = *controller->counter;
     counter.OnCurrency(controller->controllers.mission->GetCurrentMission()->values.currency);
     counter.Save();
