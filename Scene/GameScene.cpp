@@ -12,6 +12,7 @@
 #include "Scene/Screens/ReadyLayout.h"
 #include "Scene/Screens/SignInLayout.h"
 #include "Scene/Screens/UiKit.h"
+#include "Scene/Screens/WheelLayout.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
 #include "Kiv/Application/Misc/PresentButton.h"
@@ -203,6 +204,7 @@ private:
         s.store = Screen<Screens::Store>("store", canvas);
         s.more = Screen<Screens::SettingUI>("more", canvas);
         s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
+        BuildWheelLayout(kit, *s.wheel, values.wheel);
         s.promotion = Screen<Screens::SignIn>("promotion", canvas);
         BuildSignInLayout(kit, *s.promotion);
 

@@ -87,7 +87,7 @@ std::vector<NamedPicture> RewardIcons() {
                        : kClear;
         }));
     add("UI/present", Painted(128, 128, Present));
-    add("Effects/sparkle", Painted(64, 64, [](P p) { return Inside(Sparkle(p)) ? Colour{1, 1, 1, 1} : kClear; }));
+    add("Effects/sparkle", Painted(128, 128, [](P p) { return Inside(Sparkle(p)) ? Colour{1, 1, 1, 1} : kClear; }));
     return icons;
 }
 
