@@ -17,7 +17,7 @@ namespace {
 using Kiv::Application::Misc::DisplayPromotionElement;
 using Kiv::Application::Screens::SignIn;
 
-constexpr Engine::Vec2 kTileSize{270.0f, 300.0f};
+constexpr Engine::Vec2 kTileSize{280.0f, 300.0f};
 constexpr Engine::Vec2 kWideTileSize{850.0f, 230.0f};
 constexpr Engine::Rgba kCheckGreen{0.0f, 145.0f / 255.0f, 95.0f / 255.0f, 1.0f};
 
@@ -30,9 +30,9 @@ std::string DayLabel(int32_t day) {
 
 // The labels a tile swaps between; the tile creates the one its state shows.
 Kiv::Entities::Text* TileLabel(UiKit& kit, Engine::GameObject* tile, const char* name, const std::string& text,
-                               const char* key, float y, float width) {
+                               const char* key, float size, float y, float width) {
     Kiv::Entities::Text* label =
-        kit.Label(name, tile, text.c_str(), {.size = 50.0f, .key = key}, {.position = {0.0f, y}, .size = {width, 70.0f}});
+        kit.Label(name, tile, text.c_str(), {.size = size, .key = key}, {.position = {0.0f, y}, .size = {width, 70.0f}});
     label->autocreate = false;
     return label;
 }
@@ -46,15 +46,15 @@ DisplayPromotionElement* Tile(UiKit& kit, SignIn& calendar, Engine::GameObject* 
     tile->controller = calendar.controller;
     tile->index = day;
     const float top = size.y * 0.5f - 45.0f;
-    tile->text1 = TileLabel(kit, tile->gameObject, "Day", DayLabel(day), "", top, size.x - 20.0f);
-    tile->text2 = TileLabel(kit, tile->gameObject, "Today", "TODAY", "TODAY", top, size.x - 20.0f);
+    tile->text1 = TileLabel(kit, tile->gameObject, "Day", DayLabel(day), "", 42.0f, top, size.x - 16.0f);
+    tile->text2 = TileLabel(kit, tile->gameObject, "Today", "TODAY", "TODAY", 32.0f, top, size.x - 16.0f);
 
     Engine::GameObject* prize = kit.Rect("Prize", tile->gameObject, {.position = {0.0f, -25.0f}, .size = {size.x, 150.0f}});
     tile->decoration1 = kit.Node(prize, true);
     if (wide) {
-        kit.Picture("Gift", prize, "UI/gift", UiKit::kWhite, {.position = {-250.0f, 0.0f}, .size = {130.0f, 130.0f}});
+        kit.Picture("Gift", prize, "UI/gift", UiKit::kWhite, {.position = {-310.0f, 0.0f}, .size = {130.0f, 130.0f}});
         kit.Label("Amount", prize, "RANDOM BALL", {.size = 54.0f, .key = "RANDOM BALL"},
-                  {.position = {70.0f, 0.0f}, .size = {560.0f, 90.0f}});
+                  {.position = {60.0f, 0.0f}, .size = {600.0f, 90.0f}});
     } else {
         kit.Picture("Gem", prize, "UI/gem", {0.75f, 0.95f, 1.0f, 1.0f}, {.position = {0.0f, 15.0f}, .size = {110.0f, 110.0f}});
         const std::string amount = std::to_string(DisplayPromotionElement::Reward(day));
@@ -63,7 +63,7 @@ DisplayPromotionElement* Tile(UiKit& kit, SignIn& calendar, Engine::GameObject* 
 
     // The claimed mark: a white disc with a green tick over the prize.
     Engine::GameObject* mark = kit.Picture("Claimed", tile->gameObject, "UI/circle", UiKit::kWhite,
-                                           {.position = {wide ? -250.0f : 0.0f, -10.0f}, .size = {110.0f, 110.0f}});
+                                           {.position = {wide ? -310.0f : 0.0f, wide ? -25.0f : -10.0f}, .size = {110.0f, 110.0f}});
     kit.Icon(mark, "UI/check", kCheckGreen, 84.0f);
     tile->decoration2 = kit.Node(mark, false);
     return tile;

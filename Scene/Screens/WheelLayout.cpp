@@ -85,10 +85,10 @@ void BuildWheel(UiKit& kit, GameWheel& screen, Engine::GameObject* root, const W
 
 void BuildHeader(UiKit& kit, GameWheel& screen, Engine::GameObject* root) {
     Engine::GameObject* header = kit.Rect("Header", root, {.anchor = kTop, .size = {1080.0f, 400.0f}, .pivot = {0.5f, 1.0f}});
-    kit.Picture("Ribbon", header, "UI/button", UiKit::kAccent, {.anchor = kTop, .position = {0.0f, -245.0f}, .size = {680.0f, 160.0f}});
+    kit.Picture("Ribbon", header, "UI/button", UiKit::kAccent, {.anchor = kTop, .position = {0.0f, -245.0f}, .size = {700.0f, 170.0f}});
     screen.decoration = kit.Node(header, false);
-    screen.texts.title = kit.Label("Title", root, "LUCKY WHEEL", {.size = 76.0f, .key = "LUCKY WHEEL"},
-                                   {.anchor = kTop, .size = {600.0f, 120.0f}});
+    screen.texts.title = kit.Label("Title", root, "LUCKY WHEEL", {.size = 60.0f, .key = "LUCKY WHEEL"},
+                                   {.anchor = kTop, .size = {660.0f, 160.0f}});
     screen.texts.title->autocreate = false;
     Kiv::Entities::Button* close = kit.Button("wheel.OnClose", root, "UI/circle", UiKit::kShade,
                                               {.anchor = kTopLeft, .size = {120.0f, 120.0f}}, [&screen] { screen.OnClose(); });
@@ -103,7 +103,7 @@ void BuildCountdown(UiKit& kit, GameWheel& screen, Engine::GameObject* root) {
     counter->controller = screen.controller;
     // The template is translated once here: the countdown fills its numbers in every frame.
     const std::string pattern = I18NManager::Instance().GetValue("FREE SPIN IN ^1:^2:^3");
-    counter->text = kit.Label("Text", holder, pattern.c_str(), {.size = 48.0f, .color = UiKit::kGold}, {.size = {1000.0f, 80.0f}});
+    counter->text = kit.Label("Text", holder, pattern.c_str(), {.size = 42.0f, .color = UiKit::kGold}, {.size = {1000.0f, 80.0f}});
     screen.counter = counter;
 }
 
