@@ -6,19 +6,17 @@
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Misc/Mission.h"
-#include "Kiv/Application/Popups/GemBurst.h"
+#include "Kiv/Application/Popups/RewardEntrance.h"
 #include "Kiv/Audio/Sound.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Position.h"
-#include "Kiv/Node_Rotation.h"
 #include "Kiv/Node_Scale.h"
 #include "Kiv/Tweener_Color.h"
 #include "Kiv/Tweener_Delay.h"
 #include "Kiv/Tweener_Misc.h"
 #include "Kiv/Tweener_Move.h"
-#include "Kiv/Tweener_Rotate.h"
 #include "Kiv/Tweener_Scale.h"
 
 namespace Kiv::Application::Popups {
@@ -30,15 +28,6 @@ constexpr float kElasticPeriod = 0.6f;
 
 Engine::Tween Elastic(Engine::Tween tween) { return tween.SetEase(Engine::Ease::OUT_ELASTIC, 0.0f, kElasticPeriod); }
 Engine::Tween ElasticIn(Engine::Tween tween) { return tween.SetEase(Engine::Ease::IN_ELASTIC, 0.0f, kElasticPeriod); }
-
-// Created transparent at scale 0; after `delay` it grows to full size and fades to `fade`.
-void GrowIn(Node* node, double delay, double fade) {
-    node->Create(true);
-    Node_Color::SetFade(node, 0.0);
-    Node_Scale::SetScale(node, 0.0);
-    node->Sequence({Tweener_Delay::Delay(node, delay), Elastic(Tweener_Scale::Scale(node, 0.6, 1.0))});
-    node->Sequence({Tweener_Delay::Delay(node, delay), Elastic(Tweener_Color::Fade(node, 0.6, fade))});
-}
 
 void FadeOut(Node* node, bool shrink) {
     node->StopTweens(false);
@@ -80,18 +69,7 @@ bool CurrencyMission::CustomShow() {
 }
 
 void CurrencyMission::ShowCurrency() {
-    currency->Create(true);
-    Node_Color::SetFade(currency, 0.0);
-    Node_Scale::SetScale(currency, 0.0);
-    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), Tweener_Misc::Finish(currency, [this] { BurstAndCredit(); }),
-                        Elastic(Tweener_Scale::Scale(currency, 0.6, 1.0))});
-    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), Elastic(Tweener_Color::Fade(currency, 0.6, 1.0))});
-
-    GrowIn(decoration1, 0.3, 0.4);
-    Node_Rotation::SetRotation(decoration1, 0.0);
-    decoration1->Sequence({Tweener_Rotate::RotateBy(decoration1, 1.0, 10.0),
-                           Tweener_Misc::Loops(decoration1, Engine::LoopType::INCREMENTAL)});
-    GrowIn(decoration2, 0.2, 1.0);
+    ShowReward(currency, decoration1, decoration2, [this] { BurstAndCredit(); });
 }
 
 void CurrencyMission::BurstAndCredit() {

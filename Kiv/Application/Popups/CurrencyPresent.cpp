@@ -3,7 +3,7 @@
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Elements.h"
-#include "Kiv/Application/Popups/GemBurst.h"
+#include "Kiv/Application/Popups/RewardEntrance.h"
 #include "Kiv/Application/Popups/Process.h"
 #include "Kiv/Application/Screens/PanelMotion.h"
 #include "Kiv/Audio/Sound.h"
@@ -11,12 +11,10 @@
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Position.h"
-#include "Kiv/Node_Rotation.h"
 #include "Kiv/Node_Scale.h"
 #include "Kiv/Tweener_Color.h"
 #include "Kiv/Tweener_Delay.h"
 #include "Kiv/Tweener_Misc.h"
-#include "Kiv/Tweener_Rotate.h"
 #include "Kiv/Tweener_Scale.h"
 
 namespace Kiv::Application::Popups {
@@ -24,18 +22,8 @@ namespace Kiv::Application::Popups {
 namespace {
 
 using Screens::PanelMotion::InElastic;
-using Screens::PanelMotion::OutElastic;
 
 constexpr int32_t kBurstGems = 100;
-
-// Created transparent at scale 0; after `delay` grows to full size and fades to `fade`.
-void GrowIn(Node* node, double delay, double fade) {
-    node->Create(true);
-    Node_Color::SetFade(node, 0.0);
-    Node_Scale::SetScale(node, 0.0);
-    node->Sequence({Tweener_Delay::Delay(node, delay), OutElastic(Tweener_Scale::Scale(node, 0.6, 1.0))});
-    node->Sequence({Tweener_Delay::Delay(node, delay), OutElastic(Tweener_Color::Fade(node, 0.6, fade))});
-}
 
 void ShrinkOut(Node* node) {
     node->StopTweens(false);
@@ -72,18 +60,7 @@ bool CurrencyPresent::CustomShow() {
     background->Sequence({Tweener_Delay::Delay(background, 0.05), Tweener_Color::Color(background, 0.3, 0.12, 0.12, 0.12, 1.0)});
     texts.currency->SetData({kGems});
 
-    currency->Create(true);
-    Node_Color::SetFade(currency, 0.0);
-    Node_Scale::SetScale(currency, 0.0);
-    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), Tweener_Misc::Finish(currency, [this] { BurstAndCredit(); }),
-                        OutElastic(Tweener_Scale::Scale(currency, 0.6, 1.0))});
-    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), OutElastic(Tweener_Color::Fade(currency, 0.6, 1.0))});
-
-    GrowIn(decoration1, 0.3, 0.4);
-    Node_Rotation::SetRotation(decoration1, 0.0);
-    decoration1->Sequence({Tweener_Rotate::RotateBy(decoration1, 1.0, 10.0),
-                           Tweener_Misc::Loops(decoration1, Engine::LoopType::INCREMENTAL)});
-    GrowIn(decoration2, 0.2, 1.0);
+    ShowReward(currency, decoration1, decoration2, [this] { BurstAndCredit(); });
 
     if (type == Type::SECOND) {
         Sequence({Tweener_Delay::Delay(this, 2.0), Tweener_Misc::Finish(this, [this] { Hide(); })});

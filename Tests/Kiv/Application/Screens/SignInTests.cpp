@@ -34,6 +34,13 @@ struct Launch : RewardFixture {
     }
     Kiv::Application::Screens::SignIn& Calendar() { return *C().screens.promotion; }
     Tile* Today() { return Calendar().elements[static_cast<size_t>(Calendar().index - 1)]; }
+    /// Claims today single and leaves through the close button once it has come.
+    void ClaimAndClose() {
+        ASSERT_TRUE(Tap(Today()));
+        Seconds(4.0);
+        ASSERT_TRUE(Tap(Calendar().buttons.close));
+        Seconds(1.5);
+    }
 };
 
 int32_t CountOwned(Launch& f, Item::Type type) {
@@ -160,20 +167,16 @@ TEST(SignIn, OnlyTheCloseButtonLeadsOnAndItComesAfterTheClaim) {
 
 TEST(SignIn, AfterALostRunTheCalendarLeadsToTheGameOverScreen) {
     Launch f(kClaimDay + RewardFixture::kDay + 3600, 0);
-    ASSERT_TRUE(RewardFixture::Tap(f.Today()));
-    f.Seconds(4.0);
-    ASSERT_TRUE(RewardFixture::Tap(f.Calendar().buttons.close));
-    f.Seconds(1.5);
+    f.ClaimAndClose();
     f.game->GetAds().SetFill(Engine::AdFormat::REWARDED, Engine::AdFill::NONE);
     // The reward falls due again the next day, while a run is under way.
     f.game->GetClock().AdvanceWall(static_cast<double>(RewardFixture::kDay));
     f.C().ChangeState(State::GAME, 0);
     f.C().ChangeState(State::LOSE, 0);
     ASSERT_TRUE(f.Until(State::PROMOTION, 60));
-    ASSERT_TRUE(RewardFixture::Tap(f.Today()));
-    f.Seconds(4.0);
-    ASSERT_TRUE(RewardFixture::Tap(f.Calendar().buttons.close));
-    EXPECT_TRUE(f.Until(State::FINISH, 600));
+    f.Seconds(0.1);
+    f.ClaimAndClose();
+    EXPECT_EQ(f.C().state, State::FINISH);
 }
 
 TEST(SignIn, ACalendarStillOpenWhenTheNextDayFallsDueClosesItself) {
@@ -192,10 +195,7 @@ TEST(SignIn, ACalendarStillOpenWhenTheNextDayFallsDueClosesItself) {
 
 TEST(SignIn, ShownAgainTheSameDayItPaysNothingMoreAndCanBeLeft) {
     Launch f(kClaimDay + RewardFixture::kDay + 3600, 0);
-    ASSERT_TRUE(RewardFixture::Tap(f.Today()));
-    f.Seconds(4.0);
-    ASSERT_TRUE(RewardFixture::Tap(f.Calendar().buttons.close));
-    f.Seconds(1.5);
+    f.ClaimAndClose();
     f.C().ChangeState(State::PROMOTION, 0);
     f.Seconds(1.0);
     EXPECT_EQ(f.Today()->GetState(), Tile::State::COMPLETE);

@@ -1,6 +1,9 @@
-#include "Kiv/Application/Popups/GemBurst.h"
+#include "Kiv/Application/Popups/RewardEntrance.h"
+
+#include <utility>
 
 #include "Engine/Tween/Ease.h"
+#include "Kiv/Application/Screens/PanelMotion.h"
 #include "Kiv/Math.h"
 #include "Kiv/Node.h"
 #include "Kiv/Node_Color.h"
@@ -13,9 +16,39 @@
 #include "Kiv/Tweener_Delay.h"
 #include "Kiv/Tweener_Misc.h"
 #include "Kiv/Tweener_Move.h"
+#include "Kiv/Tweener_Rotate.h"
 #include "Kiv/Tweener_Scale.h"
 
 namespace Kiv::Application::Popups {
+
+namespace {
+
+using Screens::PanelMotion::OutElastic;
+
+// Created transparent at scale 0; after `delay` grows to full size and fades to `fade`.
+void GrowIn(Node* node, double delay, double fade) {
+    node->Create(true);
+    Node_Color::SetFade(node, 0.0);
+    Node_Scale::SetScale(node, 0.0);
+    node->Sequence({Tweener_Delay::Delay(node, delay), OutElastic(Tweener_Scale::Scale(node, 0.6, 1.0))});
+    node->Sequence({Tweener_Delay::Delay(node, delay), OutElastic(Tweener_Color::Fade(node, 0.6, fade))});
+}
+
+}  // namespace
+
+void ShowReward(Node* currency, Node* glow, Node* ring, Engine::Action burst) {
+    currency->Create(true);
+    Node_Color::SetFade(currency, 0.0);
+    Node_Scale::SetScale(currency, 0.0);
+    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), Tweener_Misc::Finish(currency, std::move(burst)),
+                        OutElastic(Tweener_Scale::Scale(currency, 0.6, 1.0))});
+    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), OutElastic(Tweener_Color::Fade(currency, 0.6, 1.0))});
+
+    GrowIn(glow, 0.3, 0.4);
+    Node_Rotation::SetRotation(glow, 0.0);
+    glow->Sequence({Tweener_Rotate::RotateBy(glow, 1.0, 10.0), Tweener_Misc::Loops(glow, Engine::LoopType::INCREMENTAL)});
+    GrowIn(ring, 0.2, 1.0);
+}
 
 void GemBurst(Pool* gems, Node* parent, int32_t count, double lowest) {
     for (int32_t i = 0; i < count; ++i) {
