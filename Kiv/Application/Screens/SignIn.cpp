@@ -61,6 +61,9 @@ void SignIn::OnShown() {
     for (Tile* tile : elements) WithPart(tile, [](Tile* t) { t->Create(true); });
     WithPart(counter, [](Misc::DisplayPromotionCounter* c) { c->Create(true); });
     if (claimable) {
+        // A launch that opens on the calendar has asked for no advert yet: the double button's
+        // video starts loading now, so it is there by the time the player taps.
+        AdsManager::Instance();
         WithPart(buttons.btnDouble, [](Kiv::Entities::Button* button) {
             button->interactable = true;
             PanelMotion::RiseIn(button, 0.0, 100.0, 160.0, 0.25);

@@ -114,6 +114,13 @@ TEST(SignIn, EachDayPaysItsGemsAndTwiceAfterAWatchedVideo) {
     }
 }
 
+TEST(SignIn, ALaunchOnTheCalendarHasTheDoubleVideoLoadedWithinASecond) {
+    Launch f(kClaimDay + RewardFixture::kDay + 3600, 0);
+    ASSERT_EQ(f.C().state, State::PROMOTION);
+    f.Seconds(1.0);
+    EXPECT_TRUE(f.game->GetAds().Status().rewardedLoaded);
+}
+
 TEST(SignIn, AnUnwatchedVideoLeavesTheDayToClaimSingle) {
     Launch f(kClaimDay + RewardFixture::kDay + 3600, 1);
     f.game->GetAds().SetViewer(Engine::AdViewer::CLOSE);
