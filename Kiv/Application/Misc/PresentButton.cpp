@@ -28,6 +28,7 @@ constexpr std::array<PresentButton::Wait, 7> kLadder{{{5, 1}, {15, 2}, {30, 3}, 
 Engine::Tween Smooth(Engine::Tween tween) { return tween.SetEase(Engine::Ease::IN_OUT_SINE); }
 
 void Appear(Node* text, double scale) {
+    text->StopTweens(false);
     text->Create(true);
     Node_Scale::SetScale(text, 0.0);
     Node_Color::SetFade(text, 0.0);
@@ -36,6 +37,7 @@ void Appear(Node* text, double scale) {
 }
 
 void Disappear(Node* text) {
+    text->StopTweens(false);
     text->Sequence({Smooth(Tweener_Scale::Scale(text, 0.2, 0.0)), Tweener_Misc::Finish(text, [text] { text->Destroy(true); })});
     text->Sequence({Smooth(Tweener_Color::Fade(text, 0.2, 0.0))});
 }
@@ -71,14 +73,20 @@ void PresentButton::OnStart() {
     buttonSprites = ButtonSprites{};
 }
 
+void PresentButton::OnActivated() {
+    Button::OnActivated();
+    if (states.create) Replay();
+}
+
+void PresentButton::Replay() {
+    if (state == State::ACTIVE) OnActive();
+    if (state == State::NORMAL) OnNormal();
+}
+
 void PresentButton::OnCreate() {
     Button::OnCreate();
-    if (state == State::ACTIVE) {
-        OnActive();
-        return;
-    }
-    if (state == State::NORMAL) {
-        OnNormal();
+    if (state != State::NONE) {
+        Replay();
         return;
     }
     if (GetTime() < Times::Now()) {

@@ -60,6 +60,9 @@ public:
     /// The first creation decides the state from the stored wait (starting the very first one);
     /// later creations replay the state's look.
     void OnCreate() override;
+    /// Shown again with its screen (which stopped its animations when it hid): replays the
+    /// state's look. Nothing before the first creation.
+    void OnActivated() override;
     /// Counting: a shake. Ready: opens the present.
     void OnPointerClick() override;
     /// Counting: its own sound; ready: the button's click.
@@ -67,6 +70,8 @@ public:
     void Tick() override;
 
 private:
+    /// The look of the current state, from its start.
+    void Replay();
     void Beat(int32_t beat);
 };
 

@@ -112,6 +112,21 @@ TEST(PresentButton, TheReadyBeatsVibrateOnlyOnTheGameOverScreen) {
     EXPECT_EQ(f.game->GetVibrator().Count(), covered);
 }
 
+TEST(PresentButton, ShownAgainTheReadyPresentStillCallsForAttention) {
+    PresentFixture f;
+    Kiv::Storage::SetInt("states.vibration", 1);
+    Kiv::Storage::SetInt("present.time.current", Kiv::Times::Now() - 400);
+    Kiv::Storage::SetInt("present.time.elapsed", 300);
+    f.OpenGameOver();
+    Kiv::Application::Screens::GameOver& screen = *f.C().screens.finish;
+    screen.Hide();
+    f.Seconds(1.0);
+    screen.Show();
+    const int64_t before = f.game->GetVibrator().Count();
+    f.Seconds(3.0);
+    EXPECT_GT(f.game->GetVibrator().Count(), before);
+}
+
 TEST(PresentButton, AWatchedVideoPaysTheSecondFiftyAndThePopupClosesItself) {
     PresentFixture f;
     Kiv::Storage::SetInt("present.time.current", Kiv::Times::Now() - 400);
