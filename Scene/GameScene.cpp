@@ -11,10 +11,14 @@
 #include "Scene/Screens/ReviveLayout.h"
 #include "Scene/Screens/PauseLayout.h"
 #include "Scene/Screens/UnlockLayout.h"
+#include "Scene/Screens/PresentLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
+#include "Scene/Screens/SignInLayout.h"
 #include "Scene/Screens/UiKit.h"
+#include "Scene/Screens/WheelLayout.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Kiv/Application/Misc/PresentButton.h"
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
@@ -200,12 +204,19 @@ private:
         s.finish = Screen<Screens::GameOver>("finish", canvas);
         s.finish->counterVideoButton = values.finish.counterVideoButton;
         BuildGameOverLayout(kit, *s.finish, controller);
+        // The timed present hangs in the slot the result screen keeps for it.
+        Engine::GameObject* presentSlot = s.finish->gameObject->FindChild("Buttons")->FindChild("Present");
+        Misc::PresentButton* present = BuildPresentButton(kit, presentSlot);
+        present->controller = controller;
+        s.finish->buttons.present = present;
         s.revive = Screen<Screens::GameRevive>("revive", canvas);
         BuildReviveLayout(kit, *s.revive, controller);
         s.store = Screen<Screens::Store>("store", canvas);
         s.more = Screen<Screens::SettingUI>("more", canvas);
         s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
+        BuildWheelLayout(kit, *s.wheel, values.wheel);
         s.promotion = Screen<Screens::SignIn>("promotion", canvas);
+        BuildSignInLayout(kit, *s.promotion);
 
         auto& p = controller->popups;
         p.process = Screen<Popups::Process>("process", canvas);
@@ -214,6 +225,7 @@ private:
         p.currency.mission = Screen<Popups::CurrencyMission>("currency.mission", canvas);
         BuildCurrencyMissionLayout(kit, *p.currency.mission);
         p.currency.present = Screen<Popups::CurrencyPresent>("currency.present", canvas);
+        BuildCurrencyPresentLayout(kit, *p.currency.present);
         // The new-ball offer first: the skin it grants is presented over it.
         p.unlock.newBall = Screen<Popups::UnlockNewBall>("unlock.newBall", canvas);
         p.unlock.random = Screen<Popups::UnlockRandom>("unlock.random", canvas);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "Kiv/Json.h"
@@ -41,6 +42,21 @@ struct FinishValues {
 };
 KIV_JSON_RECORD(FinishValues, counterVideoButton)
 
+/// One fortune-wheel sector: its prize kind (0 none, 1 gems, 2 a ball skin, 3 a plate skin) and
+/// the gems it pays (also what a ball or plate sector pays once no skin of its kind is left).
+struct WheelSectorValues {
+    int32_t type = 1;
+    int32_t parameter = 0;
+};
+KIV_JSON_RECORD(WheelSectorValues, type, parameter)
+
+/// The wheel's eight sectors in angular order, counter-clockwise from the pointer.
+struct WheelValues {
+    std::array<WheelSectorValues, 8> sectors{
+        {{1, 20}, {2, 100}, {1, 50}, {3, 80}, {1, 100}, {2, 100}, {1, 30}, {1, 200}}};
+};
+KIV_JSON_RECORD(WheelValues, sectors)
+
 /// The tuning values of the scene, read from the resource "Json/scene".
 struct SceneValues {
     ControlValues control;
@@ -51,7 +67,8 @@ struct SceneValues {
     float gravity = -100.0f;
     /// Downward tilt of the main camera, degrees.
     float cameraTilt = 62.0f;
+    WheelValues wheel;
 };
-KIV_JSON_RECORD(SceneValues, control, ball, track, finish, gravity, cameraTilt)
+KIV_JSON_RECORD(SceneValues, control, ball, track, finish, gravity, cameraTilt, wheel)
 
 }  // namespace Scene

@@ -20,6 +20,7 @@
 #include "Kiv/Application/Entities/Trampoline.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Scene/Screens/WheelLayout.h"
 #include "Scene/SoundPart.h"
 
 namespace Scene {
@@ -235,7 +236,7 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
                                      t.Simple<Entities::CharacterDecoration2>("Streak", MeshKind::QUAD, {0.05f, 1, 1}, Rgba{1, 1, 1, 0}));
     e->characterDecoration3 = t.Pool("splashes", world, t.Splash());
     e->currency = t.Pool("currency", canvas, t.UiIcon("GemIcon", assets.GetSprite("UI/gem"), kGemColour));
-    e->wheelParticle = t.Pool("wheelParticles", canvas, t.UiIcon("WheelParticle", nullptr, Rgba{1, 1, 1, 1}));
+    e->wheelParticle = t.Pool("wheelParticles", canvas, WheelParticleTemplate(assets));
     e->finishPlate = t.Pool("finishPlates", world, t.FinishPlate());
     e->chrGift = t.Pool("gifts", world, t.Pickup(true, pickupSound));
     e->jumpDisk = t.Pool("jumpDisks", world, t.JumpDisk());

@@ -70,6 +70,11 @@ Kiv::Entities::Text* UiKit::Label(const char* name, Engine::GameObject* parent, 
 
 Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent, const char* sprite,
                                      const Engine::Rgba& color, const Place& place, Engine::Action onClick) {
+    return ButtonOf<Kiv::Entities::Button>(id, parent, sprite, color, place, std::move(onClick));
+}
+
+Engine::GameObject* UiKit::ButtonObject(const char* id, Engine::GameObject* parent, const char* sprite,
+                                        const Engine::Rgba& color, const Place& place) {
     Engine::GameObject* object = Rect(id, parent, place);
     auto* image = object->Add<Engine::Image>();
     image->sprite = assets.GetSprite(sprite);
@@ -77,14 +82,16 @@ Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent,
     object->Add<Engine::UIButton>();
     auto* click = object->Add<Engine::SoundSource>();
     click->clip = assets.GetClip("Sounds/click");
-    auto* button = object->Add<Kiv::Entities::Button>();
+    return object;
+}
+
+void UiKit::SetUpButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick) {
     button->autocreate = true;
     button->buttonScale.onPointerDown = {0.92, 0.05};
     button->buttonScale.onPointerUp = {1.0, 0.08};
-    button->buttonAudio.onPointerClick = click;
+    button->buttonAudio.onPointerClick = button->gameObject->Get<Engine::SoundSource>();
     button->pointerClick.Add(std::move(onClick));
     directory.Add(id, button);
-    return button;
 }
 
 Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size) {

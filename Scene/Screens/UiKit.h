@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Function.h"
 #include "Engine/Core/MathTypes.h"
@@ -70,6 +71,15 @@ public:
     /// registered as `id`; its click runs `onClick`. It starts created.
     Kiv::Entities::Button* Button(const char* id, Engine::GameObject* parent, const char* sprite,
                                   const Engine::Rgba& color, const Place& place, Engine::Action onClick);
+    /// The same with a button of type T (a Kiv::Entities::Button).
+    template <typename T>
+    T* ButtonOf(const char* id, Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color,
+                const Place& place, Engine::Action onClick) {
+        Engine::GameObject* object = ButtonObject(id, parent, sprite, color, place);
+        T* button = object->template Add<T>();
+        SetUpButton(id, button, std::move(onClick));
+        return button;
+    }
     /// An icon `size` units square, centred in `parent`.
     Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
     /// A sound source playing `Sounds/<clip>`, on a child of `parent`.
@@ -80,6 +90,10 @@ public:
     Engine::Scene& GetScene() { return scene; }
 
 private:
+    Engine::GameObject* ButtonObject(const char* id, Engine::GameObject* parent, const char* sprite,
+                                     const Engine::Rgba& color, const Place& place);
+    void SetUpButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick);
+
     Engine::Scene& scene;
     Engine::AssetRegistry& assets;
     ButtonDirectory& directory;

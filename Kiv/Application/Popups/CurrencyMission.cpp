@@ -6,13 +6,13 @@
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Application/Popups/GemBurst.h"
+#include "Kiv/Application/Popups/RewardEntrance.h"
 #include "Kiv/Application/Screens/Motion.h"
 #include "Kiv/Audio/Sound.h"
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Position.h"
-#include "Kiv/Node_Rotation.h"
 #include "Kiv/Node_Scale.h"
 #include "Kiv/Tweener_Color.h"
 #include "Kiv/Tweener_Delay.h"
@@ -24,7 +24,6 @@ namespace Kiv::Application::Popups {
 
 namespace {
 
-using Motion::GrowIn;
 using Motion::InElastic;
 using Motion::OutElastic;
 
@@ -66,17 +65,7 @@ double CurrencyMission::AnimateShow() {
 }
 
 void CurrencyMission::ShowCurrency() {
-    currency->Create(true);
-    Node_Color::SetFade(currency, 0.0);
-    Node_Scale::SetScale(currency, 0.0);
-    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), Tweener_Misc::Finish(currency, [this] { BurstAndCredit(); }),
-                        OutElastic(Tweener_Scale::Scale(currency, 0.6, 1.0))});
-    currency->Sequence({Tweener_Delay::Delay(currency, 0.5), OutElastic(Tweener_Color::Fade(currency, 0.6, 1.0))});
-
-    GrowIn(decoration1, 0.3, 0.4);
-    Node_Rotation::SetRotation(decoration1, 0.0);
-    Motion::Spin(decoration1);
-    GrowIn(decoration2, 0.2, 1.0);
+    ShowReward(currency, decoration1, decoration2, [this] { BurstAndCredit(); });
 }
 
 void CurrencyMission::BurstAndCredit() {

@@ -43,6 +43,21 @@ void FlyOut(Kiv::Entities::Button* button, double delay, bool destroy) {
     button->Sequence({Tweener_Delay::Delay(button, delay), InElastic(Tweener_Color::Fade(button, 0.2, 0.0))});
 }
 
+void RiseIn(Node* node, double x, double y, double rise, double delay, Engine::Action then) {
+    node->Create(true);
+    Node_Color::SetFade(node, 0.0);
+    Node_Position::SetPosition(node, x, y);
+    node->Sequence({Tweener_Delay::Delay(node, delay), OutElastic(Tweener_Move::MoveBy(node, 0.6, 0.0, rise)),
+                    Tweener_Misc::Finish(node, std::move(then))});
+    node->Sequence({Tweener_Delay::Delay(node, delay), OutElastic(Tweener_Color::Fade(node, 0.6, 1.0))});
+}
+
+void SinkOut(Node* node) {
+    node->StopTweens(false);
+    node->Sequence({InElastic(Tweener_Move::MoveBy(node, 0.2, 0.0, -100.0))});
+    node->Sequence({InElastic(Tweener_Color::Fade(node, 0.2, 0.0))});
+}
+
 void GrowIn(Node* node, double delay, double fade) {
     node->Create(true);
     Node_Color::SetFade(node, 0.0);

@@ -24,6 +24,11 @@ void FlyIn(Kiv::Entities::Button* button, double x, double y, double delay);
 /// over 0.2 s; with `destroy` it is destroyed when the drop ends. A button that is not shown is
 /// left alone.
 void FlyOut(Kiv::Entities::Button* button, double delay, bool destroy);
+/// Creates the node transparent at (x, y); after `delay` s it moves up by `rise` and fades to 1,
+/// both over 0.6 s. `then` runs when the move ends.
+void RiseIn(Node* node, double x, double y, double rise, double delay, Engine::Action then = {});
+/// Stops the node's tweens, then moves it down by 100 and fades it out, both over 0.2 s.
+void SinkOut(Node* node);
 /// Created transparent at scale 0; after `delay` it grows to 1 and fades to `fade` over 0.6 s.
 void GrowIn(Node* node, double delay, double fade);
 /// Turns by 10 degrees about the view axis every second, for ever.
