@@ -23,7 +23,7 @@ void Vibrate(Style style) {
     if (GetState() == State::ENABLE) Platform::Vibration::Vibrate(style);
 }
 
-bool Support() { return true; }
+bool Support() { return Platform::Vibration::Support(); }
 
 State ChangeState() {
     state = GetState() == State::DISABLE ? State::ENABLE : State::DISABLE;

@@ -13,6 +13,7 @@ enum class Style : int32_t { NONE = 0, LIGHT = 1, MEDIUM = 2, HEAVY = 3 };
 State GetState();
 /// One throttled device vibration while enabled.
 void Vibrate(Style style);
+/// True when the device can vibrate (a rumbling game controller is connected).
 bool Support();
 /// Toggles, stores and saves the switch; returns the new state.
 State ChangeState();

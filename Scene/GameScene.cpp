@@ -9,6 +9,8 @@
 #include "Scene/Screens/PauseLayout.h"
 #include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
+#include "Scene/Screens/SettingLayout.h"
+#include "Scene/Screens/StoreLayout.h"
 #include "Scene/Screens/UiKit.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
@@ -78,6 +80,7 @@ public:
         environment->streaks = controller->elements->characterDecoration2;
         environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };
         scene.InitializePending();
+        NameStoreTiles(*controller->screens.store, buttons);
         WarmWorldPools(*controller);
         return controller;
     }
@@ -197,7 +200,9 @@ private:
         s.finish = Screen<Screens::GameOver>("finish", canvas);
         s.revive = Screen<Screens::GameRevive>("revive", canvas);
         s.store = Screen<Screens::Store>("store", canvas);
+        BuildStoreLayout(kit, *s.store);
         s.more = Screen<Screens::SettingUI>("more", canvas);
+        BuildSettingLayout(kit, *s.more);
         s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
         s.promotion = Screen<Screens::SignIn>("promotion", canvas);
 

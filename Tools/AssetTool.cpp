@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Tools/Icons.h"
+#include "Tools/SettingIcons.h"
 #include "Tools/Skins.h"
 #include "Tools/Sounds.h"
 
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
     ok = Save(root, "Plates/2026", Tools::PlateSkin(2026)) && ok;
     ok = Save(root, "Plates/2027", Tools::PlateSkin(2027)) && ok;
     for (const auto& icon : Tools::Icons()) ok = Save(root, icon.name, icon.picture) && ok;
+    for (const auto& icon : Tools::SettingIcons()) ok = Save(root, icon.name, icon.picture) && ok;
     for (const auto& sound : Tools::Sounds()) {
         const std::filesystem::path path = root / (sound.name + ".wav");
         std::filesystem::create_directories(path.parent_path());

@@ -14,6 +14,8 @@ public:
         Pulse();
     }
     int32_t Count() const { return count; }
+    /// True when a pulse would be felt (a device that can vibrate is there); false by default.
+    virtual bool CanPulse() { return false; }
 
 protected:
     /// What the device does for one pulse (a rumble on a game controller); nothing by default.

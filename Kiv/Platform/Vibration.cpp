@@ -23,6 +23,6 @@ void VibrateThrough(VibrationThrottle& throttle) {
 
 void Vibrate(Kiv::Vibration::Style) { VibrateThrough(Throttle()); }
 
-bool Support() { return true; }
+bool Support() { return device != nullptr && device->CanPulse(); }
 
 }  // namespace Kiv::Platform::Vibration

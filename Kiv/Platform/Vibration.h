@@ -12,6 +12,7 @@ void Use(Engine::Vibrator* vibrator);
 VibrationThrottle& Throttle();
 /// One pulse unless the last came within a second; every style gives the same pulse.
 void Vibrate(Kiv::Vibration::Style style);
+/// True when the device can vibrate (a rumbling game controller is connected).
 bool Support();
 /// A pulse through `throttle` on the installed device (VibrationUtils keeps its own throttle).
 void VibrateThrough(VibrationThrottle& throttle);

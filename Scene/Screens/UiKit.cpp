@@ -75,16 +75,18 @@ Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent,
     image->sprite = assets.GetSprite(sprite);
     image->color = color;
     object->Add<Engine::UIButton>();
-    auto* click = object->Add<Engine::SoundSource>();
+    return Wire(id, object->Add<Kiv::Entities::Button>(), std::move(onClick));
+}
+
+void UiKit::WireButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick) {
+    auto* click = button->gameObject->Add<Engine::SoundSource>();
     click->clip = assets.GetClip("Sounds/click");
-    auto* button = object->Add<Kiv::Entities::Button>();
     button->autocreate = true;
     button->buttonScale.onPointerDown = {0.92, 0.05};
     button->buttonScale.onPointerUp = {1.0, 0.08};
     button->buttonAudio.onPointerClick = click;
     button->pointerClick.Add(std::move(onClick));
     directory.Add(id, button);
-    return button;
 }
 
 Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "Engine/Core/Function.h"
 #include "Engine/Core/MathTypes.h"
@@ -70,6 +71,13 @@ public:
     /// registered as `id`; its click runs `onClick`. It starts created.
     Kiv::Entities::Button* Button(const char* id, Engine::GameObject* parent, const char* sprite,
                                   const Engine::Rgba& color, const Place& place, Engine::Action onClick);
+    /// Makes `button` (on an object with a hit area) press down a little while held and click,
+    /// registers it as `id` and has its click run `onClick`. It starts created. Returns it.
+    template <typename T>
+    T* Wire(const char* id, T* button, Engine::Action onClick) {
+        WireButton(id, button, std::move(onClick));
+        return button;
+    }
     /// An icon `size` units square, centred in `parent`.
     Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
     /// A sound source playing `Sounds/<clip>`, on a child of `parent`.
@@ -78,8 +86,12 @@ public:
     Kiv::Entity* Node(Engine::GameObject* object, bool created);
 
     Engine::Scene& GetScene() { return scene; }
+    Engine::AssetRegistry& Assets() { return assets; }
+    ButtonDirectory& Directory() { return directory; }
 
 private:
+    void WireButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick);
+
     Engine::Scene& scene;
     Engine::AssetRegistry& assets;
     ButtonDirectory& directory;

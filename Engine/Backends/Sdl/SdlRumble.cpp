@@ -21,15 +21,24 @@ void SdlRumble::OpenController() {
         if (SDL_IsGameController(i)) controller = SDL_GameControllerOpen(i);
 }
 
-void SdlRumble::Pulse() {
-    if (!subsystem) return;
+_SDL_GameController* SdlRumble::Attached() {
+    if (!subsystem) return nullptr;
     // Controllers come and go; look again whenever none is open.
     if (controller == nullptr || !SDL_GameControllerGetAttached(controller)) {
         if (controller != nullptr) SDL_GameControllerClose(controller);
         controller = nullptr;
         OpenController();
     }
-    if (controller != nullptr) SDL_GameControllerRumble(controller, kStrength, kStrength, kPulseMilliseconds);
+    return controller;
+}
+
+bool SdlRumble::CanPulse() {
+    SDL_GameController* open = Attached();
+    return open != nullptr && SDL_GameControllerHasRumble(open) == SDL_TRUE;
+}
+
+void SdlRumble::Pulse() {
+    if (SDL_GameController* open = Attached()) SDL_GameControllerRumble(open, kStrength, kStrength, kPulseMilliseconds);
 }
 
 }  // namespace Engine

@@ -15,11 +15,16 @@ public:
     SdlRumble(const SdlRumble&) = delete;
     SdlRumble& operator=(const SdlRumble&) = delete;
 
+    /// True while a connected game controller can rumble.
+    bool CanPulse() override;
+
 protected:
     void Pulse() override;
 
 private:
     void OpenController();
+    /// The open controller, reopened when it went away; null when none is connected.
+    _SDL_GameController* Attached();
 
     _SDL_GameController* controller = nullptr;
     bool subsystem = false;
