@@ -39,12 +39,12 @@ float Phone(P p) {
 }
 
 float Bubble(P p) {
-    return Union(RoundBox(p, P{0.5f, 0.56f}, 0.36f, 0.24f, 0.12f), Polygon(p, {P{0.26f, 0.4f}, P{0.44f, 0.36f}, P{0.22f, 0.16f}}));
+    return Union(RoundBox(p, P{0.5f, 0.56f}, 0.36f, 0.24f, 0.12f), Polygon(p, {P{0.22f, 0.16f}, P{0.44f, 0.36f}, P{0.26f, 0.4f}}));
 }
 
 float Heart(P p) {
     const float lobes = Union(Circle(p, P{0.35f, 0.6f}, 0.17f), Circle(p, P{0.65f, 0.6f}, 0.17f));
-    return Union(lobes, Polygon(p, {P{0.19f, 0.53f}, P{0.81f, 0.53f}, P{0.5f, 0.16f}}));
+    return Union(lobes, Polygon(p, {P{0.5f, 0.16f}, P{0.81f, 0.53f}, P{0.19f, 0.53f}}));
 }
 
 float Camera(P p) {
@@ -73,7 +73,16 @@ float Trophy(P p) {
 
 float Restore(P p) {
     const float arc = Arc(p, P{0.5f, 0.5f}, 0.28f, 0.055f, -kPi, 0.5f * kPi + 0.6f);
-    return Union(arc, Polygon(p, {P{0.12f, 0.56f}, P{0.34f, 0.56f}, P{0.23f, 0.38f}}));
+    return Union(arc, Polygon(p, {P{0.23f, 0.38f}, P{0.34f, 0.56f}, P{0.12f, 0.56f}}));
+}
+
+// A rounded box filling a `width` x `height` picture; `radius` in parts of the height. Buttons
+// take their sprite's size when pressed, so each button's sprite is made at the size it shows.
+Picture Box(int width, int height, float radius) {
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    return Shape(width, height, [aspect, radius](P p) {
+        return RoundBox(p, P{aspect * 0.5f, 0.5f}, aspect * 0.5f, 0.5f, radius);
+    });
 }
 
 // A promoted game's icon: a rounded tile in its colours with a white emblem.
@@ -90,6 +99,13 @@ Picture AppIcon(float hue, const std::function<float(P)>& emblem) {
 std::vector<NamedPicture> SettingIcons() {
     std::vector<NamedPicture> icons;
     auto add = [&](const char* name, Picture picture) { icons.push_back(NamedPicture{name, std::move(picture)}); };
+    add("UI/tab", Box(440, 110, 0.5f));
+    add("UI/tile", Box(200, 250, 0.1f));
+    add("UI/switch", Box(170, 90, 0.5f));
+    add("UI/pill", Box(500, 140, 0.5f));
+    add("UI/bar", Box(820, 120, 0.3f));
+    add("UI/card", Box(820, 190, 0.15f));
+    add("UI/disc", Shape(170, 170, [](P p) { return Circle(p, P{0.5f, 0.5f}, 0.5f); }));
     add("UI/sound", Shape(128, 128, Speaker));
     add("UI/music", Shape(128, 128, Note));
     add("UI/vibration", Shape(128, 128, Phone));

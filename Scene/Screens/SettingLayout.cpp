@@ -50,7 +50,7 @@ Kiv::Application::Misc::SwitchButton* SwitchRow(UiKit& kit, Engine::GameObject* 
     // The icon belongs to the label, so a hidden row hides both.
     kit.Picture("Icon", label->gameObject, icon, UiKit::kWhite, {.position = {-280.0f, 0.0f}, .size = {80.0f, 80.0f}});
     auto* toggle = CustomButton<Kiv::Application::Misc::SwitchButton>(
-        kit, id, row, "UI/button", UiKit::kWhite,
+        kit, id, row, "UI/switch", UiKit::kWhite,
         {.anchor = {1.0f, 0.5f}, .position = {-95.0f, 0.0f}, .size = {170.0f, 90.0f}}, std::move(onClick));
     Engine::GameObject* object = toggle->gameObject;
     toggle->element = kit.Node(kit.Picture("Knob", object, "UI/circle", UiKit::kWhite, {.size = {76.0f, 76.0f}}), true);
@@ -58,28 +58,31 @@ Kiv::Application::Misc::SwitchButton* SwitchRow(UiKit& kit, Engine::GameObject* 
     const Place word{.anchor = {0.0f, 0.5f}, .position = {-150.0f, 0.0f}, .size = {270.0f, 80.0f}};
     toggle->text1 = LeftLabel(kit, object, "ON", 40.0f, word, Engine::TextAlignment::RIGHT);
     toggle->text2 = LeftLabel(kit, object, "OFF", 40.0f, word, Engine::TextAlignment::RIGHT);
+    // The switch shows one word at a time, and the screen decides whether the row is there.
+    toggle->text1->autocreate = false;
+    toggle->text2->autocreate = false;
     return toggle;
 }
 
 Kiv::Entities::Button* SocialRound(UiKit& kit, Engine::GameObject* page, const char* id, const char* icon, float x,
                                    const char* key, Engine::Action onClick) {
     auto* button = CustomButton<Kiv::Application::Misc::SocialButton>(
-        kit, id, page, "UI/circle", UiKit::kWhite, {.position = {x, -10.0f}, .size = {170.0f, 170.0f}}, std::move(onClick));
+        kit, id, page, "UI/disc", UiKit::kWhite, {.position = {x, -10.0f}, .size = {170.0f, 170.0f}}, std::move(onClick));
     button->index = key;
     kit.Icon(button->gameObject, icon, UiKit::kInk, 96.0f);
     // The reward badge drops from above the button onto its top edge.
     Engine::GameObject* holder = kit.Rect("BadgeHolder", button->gameObject, {.position = {0.0f, 150.0f}, .size = {0.0f, 0.0f}});
-    Engine::GameObject* badge = kit.Group("Badge", holder, {.size = {150.0f, 64.0f}});
-    kit.Picture("Pill", badge, "UI/button", UiKit::kAccent, {.size = {150.0f, 64.0f}});
-    kit.Label("Amount", badge, "+50", {.size = 40.0f}, {.position = {-18.0f, 0.0f}, .size = {90.0f, 56.0f}});
-    kit.Picture("Gem", badge, "UI/gem", UiKit::kWhite, {.position = {44.0f, 0.0f}, .size = {44.0f, 44.0f}});
+    Engine::GameObject* badge = kit.Group("Badge", holder, {.size = {180.0f, 64.0f}});
+    kit.Picture("Pill", badge, "UI/button", UiKit::kAccent, {.size = {180.0f, 64.0f}});
+    kit.Label("Amount", badge, "+50", {.size = 40.0f}, {.position = {-26.0f, 0.0f}, .size = {100.0f, 56.0f}});
+    kit.Picture("Gem", badge, "UI/gem", UiKit::kWhite, {.position = {52.0f, 0.0f}, .size = {44.0f, 44.0f}});
     button->background = kit.Node(badge, false);
     return button;
 }
 
 Kiv::Entities::Button* WideButton(UiKit& kit, Engine::GameObject* page, const char* id, const char* key, const char* icon,
                                   float y, Engine::Action onClick) {
-    Kiv::Entities::Button* button = kit.Button(id, page, "UI/button", UiKit::kWhite,
+    Kiv::Entities::Button* button = kit.Button(id, page, "UI/bar", UiKit::kWhite,
                                                {.position = {0.0f, y}, .size = {820.0f, 120.0f}}, std::move(onClick));
     kit.Picture("Icon", button->gameObject, icon, UiKit::kInk, {.anchor = {0.0f, 0.5f}, .position = {70.0f, 0.0f}, .size = {72.0f, 72.0f}});
     kit.Label("Label", button->gameObject, key, {.size = 46.0f, .color = UiKit::kInk, .key = key},
@@ -89,12 +92,12 @@ Kiv::Entities::Button* WideButton(UiKit& kit, Engine::GameObject* page, const ch
 
 void BuildApplication(UiKit& kit, SettingUI& more, Engine::GameObject* page) {
     auto* tile = CustomButton<Kiv::Application::Misc::DisplayApplication>(
-        kit, "more.application", page, "UI/panel", kCard, {.position = {0.0f, -720.0f}, .size = {820.0f, 190.0f}}, {});
+        kit, "more.application", page, "UI/card", kCard, {.position = {0.0f, -720.0f}, .size = {820.0f, 190.0f}}, {});
     tile->autocreate = false;
     tile->controller = more.controller;
     Engine::GameObject* object = tile->gameObject;
     tile->icon = kit.Node(kit.Picture("AppIcon", object, "", UiKit::kWhite,
-                                      {.anchor = {0.0f, 0.5f}, .position = {105.0f, 0.0f}, .size = {150.0f, 150.0f}}),
+                                      {.anchor = {0.0f, 0.5f}, .position = {105.0f, 0.0f}, .size = {128.0f, 128.0f}}),
                           true);
     LeftLabel(kit, object, "MORE GAMES", 40.0f, {.anchor = {0.0f, 0.5f}, .position = {500.0f, 40.0f}, .size = {580.0f, 60.0f}});
     tile->text = kit.Label("Name", object, "^1", {.size = 58.0f, .color = UiKit::kGold},
@@ -123,7 +126,7 @@ void BuildSettingLayout(UiKit& kit, SettingUI& more) {
     Engine::GameObject* top = kit.Rect("Top", page, {.anchor = kTop});
     more.texts.title = kit.Label("Title", top, "SETTINGS", {.size = 100.0f, .key = "SETTINGS"}, {.size = {760.0f, 130.0f}});
     Engine::GameObject* corner = kit.Rect("Corner", page, {.anchor = kTopRight, .position = {-220.0f, 0.0f}});
-    more.buttons.close = kit.Button("more.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {120.0f, 120.0f}},
+    more.buttons.close = kit.Button("more.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {128.0f, 128.0f}},
                                     [&more] { more.OnClose(); });
     kit.Icon(more.buttons.close->gameObject, "UI/cross", UiKit::kInk, 70.0f);
 
@@ -133,6 +136,9 @@ void BuildSettingLayout(UiKit& kit, SettingUI& more) {
                                    [&more] { more.OnMusic(); });
     more.buttons.vibration = SwitchRow(kit, page, "more.OnVibration", "VIBRATION", "UI/vibration", 220.0f,
                                        more.texts.vibration, [&more] { more.OnVibration(); });
+    // Shown only where the device can vibrate.
+    more.buttons.vibration->autocreate = false;
+    more.texts.vibration->autocreate = false;
 
     more.buttons.facebook = SocialRound(kit, page, "more.OnFacebook", "UI/bubble", -260.0f, kFacebookRewardKey,
                                         [&more] { more.OnFacebook(); });

@@ -66,13 +66,13 @@ DisplayStoreElementState* PriceBadge(UiKit& kit, Engine::GameObject* tile, const
     return badge;
 }
 
-// A skin preview: a mesh drawn in the interface, filling its rectangle.
+// A skin preview: a mesh drawn in the interface, filling its rectangle (as deep as it is
+// wide), squashed by `scale`.
 Kiv::Entity* Preview(UiKit& kit, Engine::GameObject* tile, const char* name, Engine::MeshKind kind,
-                     const Engine::Vec3& size, const Engine::Vec2& box) {
-    Engine::GameObject* object = kit.Rect(name, tile, {.position = {0.0f, 15.0f}, .size = box});
-    auto* mesh = object->Add<Engine::MeshRenderer>(kind);
-    mesh->inUi = true;
-    mesh->size = size;
+                     const Engine::Vec3& scale, float size) {
+    Engine::GameObject* object = kit.Rect(name, tile, {.position = {0.0f, 15.0f}, .size = {size, size}});
+    object->localScale = scale;
+    object->Add<Engine::MeshRenderer>(kind)->inUi = true;
     return kit.Node(object, false);
 }
 
@@ -80,7 +80,7 @@ Engine::Prefab TilePrefab(Engine::AssetRegistry* assets, ButtonDirectory* direct
     return [assets, directory, controller](Engine::Scene& scene, Engine::GameObject* parent) {
         UiKit kit(scene, *assets, *directory);
         Engine::GameObject* object = kit.Rect("Tile", parent, {.size = kTileSize});
-        object->Add<Engine::Image>()->sprite = assets->GetSprite("UI/panel");
+        object->Add<Engine::Image>()->sprite = assets->GetSprite("UI/tile");
         object->Get<Engine::Image>()->color = kCard;
         object->Add<Engine::UIButton>();
         auto* click = object->Add<Engine::SoundSource>();
@@ -100,17 +100,18 @@ Engine::Prefab TilePrefab(Engine::AssetRegistry* assets, ButtonDirectory* direct
         kit.Picture("Frame", b.select->gameObject, "UI/panel", {1.0f, 0.42f, 0.36f, 0.55f}, {.size = kTileSize});
         kit.Picture("Check", b.select->gameObject, "UI/check", UiKit::kWhite,
                     {.anchor = {1.0f, 0.0f}, .position = {-36.0f, 36.0f}, .size = {56.0f, 56.0f}});
-        b.random = Badge(kit, object, "Random", {.size = {190.0f, 70.0f}}, controller);
-        kit.Label("Text", b.random->gameObject, "RANDOM", {.size = 38.0f, .color = UiKit::kGold, .key = "RANDOM"},
-                  {.size = {190.0f, 60.0f}});
+        b.random = Badge(kit, object, "Random", {.size = {196.0f, 60.0f}}, controller);
+        kit.Label("Text", b.random->gameObject, "RANDOM", {.size = 30.0f, .color = UiKit::kGold, .key = "RANDOM"},
+                  {.size = {196.0f, 50.0f}});
         b.currency = PriceBadge(kit, object, "Currency", "UI/gem", UiKit::kWhite, controller);
         b.flag = PriceBadge(kit, object, "Flag", "UI/flag", UiKit::kGold, controller);
         b.mission = PriceBadge(kit, object, "Mission", "UI/star", UiKit::kGold, controller);
 
         // Previews come after the badges' backgrounds, so the skins draw over them.
-        tile->elements.ball = Preview(kit, object, "Ball", Engine::MeshKind::SPHERE, Engine::Vec3(1.0f), {140.0f, 140.0f});
-        tile->elements.random = Preview(kit, object, "RandomBall", Engine::MeshKind::SPHERE, Engine::Vec3(1.0f), {140.0f, 140.0f});
-        tile->elements.plate = Preview(kit, object, "Plate", Engine::MeshKind::BOX, {1.0f, 0.22f, 1.0f}, {130.0f, 130.0f});
+        tile->elements.ball = Preview(kit, object, "Ball", Engine::MeshKind::SPHERE, Engine::Vec3(1.0f), 140.0f);
+        tile->elements.random = Preview(kit, object, "RandomBall", Engine::MeshKind::SPHERE, Engine::Vec3(1.0f), 140.0f);
+        // A plate is a thin slab.
+        tile->elements.plate = Preview(kit, object, "Plate", Engine::MeshKind::BOX, {1.0f, 0.22f, 1.0f}, 120.0f);
         return object;
     };
 }
@@ -153,7 +154,7 @@ void BuildTab(UiKit& kit, Engine::GameObject* page, const char* name, float top,
 
 Kiv::Entities::Button* TabButton(UiKit& kit, Engine::GameObject* parent, const char* id, const char* key, float x,
                                  Engine::Action onClick) {
-    Kiv::Entities::Button* button = kit.Button(id, parent, "UI/button", UiKit::kWhite,
+    Kiv::Entities::Button* button = kit.Button(id, parent, "UI/tab", UiKit::kWhite,
                                                {.position = {x, 655.0f}, .size = {440.0f, 110.0f}}, std::move(onClick));
     kit.Label("Label", button->gameObject, key, {.size = 54.0f, .key = key}, {.size = {400.0f, 90.0f}});
     return button;
@@ -205,12 +206,12 @@ void BuildStoreLayout(UiKit& kit, Store& store) {
     store.texts.title = kit.Label("Title", top, "STORE", {.size = 100.0f, .key = "STORE"}, {.size = {520.0f, 130.0f}});
     store.currency = BuildGemPanel(kit, page, controller, {.anchor = {0.0f, 1.0f}, .position = {170.0f, -155.0f}, .size = {280.0f, 100.0f}});
     Engine::GameObject* corner = kit.Rect("Corner", page, {.anchor = kTopRight, .position = {-220.0f, 0.0f}});
-    store.buttons.close = kit.Button("store.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {120.0f, 120.0f}},
+    store.buttons.close = kit.Button("store.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {128.0f, 128.0f}},
                                      [&store] { store.OnClose(); });
     kit.Icon(store.buttons.close->gameObject, "UI/cross", UiKit::kInk, 70.0f);
 
     Engine::GameObject* bottom = kit.Rect("Bottom", page, {.position = {0.0f, -400.0f}});
-    store.buttons.video = kit.Button("store.OnVideo", bottom, "UI/button", UiKit::kAccent, {.size = {500.0f, 140.0f}},
+    store.buttons.video = kit.Button("store.OnVideo", bottom, "UI/pill", UiKit::kAccent, {.size = {500.0f, 140.0f}},
                                      [&store] { store.OnVideo(); });
     Engine::GameObject* video = store.buttons.video->gameObject;
     kit.Picture("Video", video, "UI/video", UiKit::kWhite, {.anchor = {0.0f, 0.5f}, .position = {80.0f, 0.0f}, .size = {80.0f, 80.0f}});

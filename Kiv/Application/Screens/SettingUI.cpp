@@ -126,10 +126,10 @@ bool SettingUI::CustomShow() {
     });
     WithPart(buttons.close, [](Kiv::Entities::Button* close) {
         close->Create(true);
-        close->SetInteractions(false);
+        close->interactable = false;
         Node_Position::SetPosition(close, 110.0, 90.0);
         close->Sequence({Elastic(Tweener_Move::MoveBy(close, 0.6, 0.0, -245.0)),
-                         Tweener_Misc::Finish(close, [close] { close->SetInteractions(true); })});
+                         Tweener_Misc::Finish(close, [close] { close->interactable = true; })});
     });
     UpdateButtons();
     return true;

@@ -131,9 +131,10 @@ void Store::OnUpdateData(bool action) {
 void Store::OpenTab(bool balls) {
     Kiv::Entities::Button* on = balls ? buttons.section1 : buttons.section2;
     Kiv::Entities::Button* off = balls ? buttons.section2 : buttons.section1;
-    on->SetInteractions(false);
+    // The flag alone: swapping the resting sprite back would resize the tab to the sprite.
+    on->interactable = false;
     Node_Color::SetColor(on, kTabOn);
-    off->SetInteractions(true);
+    off->interactable = true;
     Node_Color::SetColor(off, kTabOff);
     (balls ? section1 : section2)->Create(true);
     (balls ? section2 : section1)->Destroy(true);
@@ -197,9 +198,9 @@ bool Store::CustomShow() {
     WithPart(decoration2, [](Node* node) { FlyTo(node, -230.0, 0.0); });
     WithPart(texts.title, [](Node* node) { FlyBy(node, 0.0, 90.0, -245.0); });
     WithPart(buttons.close, [](Kiv::Entities::Button* close) {
-        close->SetInteractions(false);
+        close->interactable = false;
         FlyBy(close, 110.0, 90.0, -245.0);
-        close->Sequence({Tweener_Delay::Delay(close, 0.6), Tweener_Misc::Finish(close, [close] { close->SetInteractions(true); })});
+        close->Sequence({Tweener_Delay::Delay(close, 0.6), Tweener_Misc::Finish(close, [close] { close->interactable = true; })});
     });
     WithPart(buttons.video, [](Kiv::Entities::Button* video) {
         video->StopTweens(false);
@@ -207,7 +208,7 @@ bool Store::CustomShow() {
         Node_Scale::SetScale(video, 1.2);
         Node_Rotation::SetRotation(video, 0.0);
         Node_Position::SetPosition(video, 0.0, -330.0);
-        video->SetInteractions(true);
+        video->interactable = true;
         video->Sequence({Tweener_Delay::Delay(video, 0.6), Elastic(Tweener_Move::MoveBy(video, 0.6, 0.0, -100.0))});
         video->Sequence({Tweener_Delay::Delay(video, 0.6), Elastic(Tweener_Color::Fade(video, 0.6, 1.0))});
     });
