@@ -7,9 +7,6 @@
 
 namespace Kiv::Application {
 
-KIV_JSON_RECORD(ControllerApplications::Application, id, name, bundle)
-KIV_JSON_RECORD(ControllerApplications::Structure, applications)
-
 std::string ControllerApplications::Check(const Structure& list) {
     if (list.applications.empty()) return "it lists no applications";
     for (size_t i = 0; i < list.applications.size(); ++i) {

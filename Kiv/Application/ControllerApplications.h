@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Kiv/Entity.h"
+#include "Kiv/Json.h"
 
 namespace Kiv::Application {
 
@@ -38,5 +39,8 @@ public:
     /// empty when it can.
     static std::string Check(const Structure& structure);
 };
+
+KIV_JSON_RECORD(ControllerApplications::Application, id, name, bundle)
+KIV_JSON_RECORD(ControllerApplications::Structure, applications)
 
 }  // namespace Kiv::Application
