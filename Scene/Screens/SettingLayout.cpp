@@ -42,16 +42,18 @@ Kiv::Entities::Text* LeftLabel(UiKit& kit, Engine::GameObject* parent, const cha
     return text;
 }
 
-// A row: the setting's name at the left, its switch at the right with the state's word before it.
+// A row on its own card: the setting's icon and name at the left, its switch at the right with
+// the state's word before it. `label` is the card's node, so hiding it hides the whole row.
 Kiv::Application::Misc::SwitchButton* SwitchRow(UiKit& kit, Engine::GameObject* page, const char* id, const char* key,
                                                 const char* icon, float y, Kiv::Entities::Text*& label, Engine::Action onClick) {
-    Engine::GameObject* row = kit.Rect(key, page, {.position = {0.0f, y}, .size = {900.0f, 120.0f}});
-    label = LeftLabel(kit, row, key, 56.0f, {.anchor = {0.0f, 0.5f}, .position = {330.0f, 0.0f}, .size = {440.0f, 90.0f}});
-    // The icon belongs to the label, so a hidden row hides both.
-    kit.Picture("Icon", label->gameObject, icon, UiKit::kWhite, {.position = {-280.0f, 0.0f}, .size = {80.0f, 80.0f}});
+    Engine::GameObject* row = kit.Picture(key, page, "UI/panel", kCard, {.position = {0.0f, y}, .size = {960.0f, 130.0f}});
+    label = row->Add<Kiv::Entities::Text>();
+    label->autocreate = true;
+    kit.Picture("Icon", row, icon, UiKit::kWhite, {.anchor = {0.0f, 0.5f}, .position = {80.0f, 0.0f}, .size = {80.0f, 80.0f}});
+    LeftLabel(kit, row, key, 56.0f, {.anchor = {0.0f, 0.5f}, .position = {370.0f, 0.0f}, .size = {440.0f, 90.0f}});
     auto* toggle = CustomButton<Kiv::Application::Misc::SwitchButton>(
         kit, id, row, "UI/switch", UiKit::kWhite,
-        {.anchor = {1.0f, 0.5f}, .position = {-95.0f, 0.0f}, .size = {170.0f, 90.0f}}, std::move(onClick));
+        {.anchor = {1.0f, 0.5f}, .position = {-125.0f, 0.0f}, .size = {170.0f, 90.0f}}, std::move(onClick));
     Engine::GameObject* object = toggle->gameObject;
     toggle->element = kit.Node(kit.Picture("Knob", object, "UI/circle", UiKit::kWhite, {.size = {76.0f, 76.0f}}), true);
     // The state's word sits left of the track, inside the switch so it goes with it.
@@ -121,10 +123,10 @@ void BuildSettingLayout(UiKit& kit, SettingUI& more) {
     more.decoration1 = kit.Node(kit.Picture("Header", headerHolder, "UI/white", {1.0f, 1.0f, 1.0f, 0.06f},
                                             {.size = {1080.0f, 360.0f}}),
                                 true);
-    more.decoration2 = kit.Node(kit.Picture("Switches", page, "UI/panel", kCard, {.position = {0.0f, 370.0f}, .size = {960.0f, 480.0f}}), true);
 
-    Engine::GameObject* top = kit.Rect("Top", page, {.anchor = kTop});
-    more.texts.title = kit.Label("Title", top, "SETTINGS", {.size = 100.0f, .key = "SETTINGS"}, {.size = {760.0f, 130.0f}});
+    // A little left of the middle, clear of the close button in every language.
+    Engine::GameObject* top = kit.Rect("Top", page, {.anchor = kTop, .position = {-60.0f, 0.0f}});
+    more.texts.title = kit.Label("Title", top, "SETTINGS", {.size = 76.0f, .key = "SETTINGS"}, {.size = {720.0f, 130.0f}});
     Engine::GameObject* corner = kit.Rect("Corner", page, {.anchor = kTopRight, .position = {-220.0f, 0.0f}});
     more.buttons.close = kit.Button("more.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {128.0f, 128.0f}},
                                     [&more] { more.OnClose(); });

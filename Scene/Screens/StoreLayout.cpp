@@ -58,9 +58,9 @@ DisplayStoreElementState* PriceBadge(UiKit& kit, Engine::GameObject* tile, const
     DisplayStoreElementState* badge = Badge(kit, tile, name, {.position = {0.0f, -60.0f}, .size = {190.0f, 90.0f}}, controller);
     Engine::GameObject* group = badge->gameObject;
     kit.Picture("Lock", group, "UI/lock", {1.0f, 1.0f, 1.0f, 0.55f}, {.position = {0.0f, 125.0f}, .size = {100.0f, 100.0f}});
-    kit.Picture("Icon", group, icon, tint, {.anchor = {0.0f, 0.5f}, .position = {38.0f, 0.0f}, .size = {56.0f, 56.0f}});
-    Kiv::Entities::Text* text = kit.Label("Value", group, "^1", {.size = 50.0f},
-                                          {.anchor = {0.0f, 0.5f}, .position = {122.0f, 0.0f}, .size = {120.0f, 70.0f}});
+    kit.Picture("Icon", group, icon, tint, {.anchor = {0.0f, 0.5f}, .position = {30.0f, 0.0f}, .size = {48.0f, 48.0f}});
+    Kiv::Entities::Text* text = kit.Label("Value", group, "^1", {.size = 44.0f},
+                                          {.anchor = {0.0f, 0.5f}, .position = {124.0f, 0.0f}, .size = {144.0f, 70.0f}});
     text->gameObject->Get<Engine::UIText>()->alignment = Engine::TextAlignment::LEFT;
     badge->text = text;
     return badge;
@@ -156,7 +156,7 @@ Kiv::Entities::Button* TabButton(UiKit& kit, Engine::GameObject* parent, const c
                                  Engine::Action onClick) {
     Kiv::Entities::Button* button = kit.Button(id, parent, "UI/tab", UiKit::kWhite,
                                                {.position = {x, 655.0f}, .size = {440.0f, 110.0f}}, std::move(onClick));
-    kit.Label("Label", button->gameObject, key, {.size = 54.0f, .key = key}, {.size = {400.0f, 90.0f}});
+    kit.Label("Label", button->gameObject, key, {.size = 46.0f, .key = key}, {.size = {410.0f, 90.0f}});
     return button;
 }
 
@@ -203,7 +203,7 @@ void BuildStoreLayout(UiKit& kit, Store& store) {
     store.buttons.section2 = TabButton(kit, page, "store.OnSection2", "PLATES", 225.0f, [&store] { store.OnSection2(); });
 
     Engine::GameObject* top = kit.Rect("Top", page, {.anchor = kTop});
-    store.texts.title = kit.Label("Title", top, "STORE", {.size = 100.0f, .key = "STORE"}, {.size = {520.0f, 130.0f}});
+    store.texts.title = kit.Label("Title", top, "STORE", {.size = 84.0f, .key = "STORE"}, {.size = {460.0f, 130.0f}});
     store.currency = BuildGemPanel(kit, page, controller, {.anchor = {0.0f, 1.0f}, .position = {170.0f, -155.0f}, .size = {280.0f, 100.0f}});
     Engine::GameObject* corner = kit.Rect("Corner", page, {.anchor = kTopRight, .position = {-220.0f, 0.0f}});
     store.buttons.close = kit.Button("store.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {128.0f, 128.0f}},

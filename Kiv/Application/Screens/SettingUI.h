@@ -40,8 +40,6 @@ public:
     Buttons buttons;
     Texts texts;
     Node* decoration1 = nullptr;
-    Node* decoration2 = nullptr;
-    Node* decoration3 = nullptr;
     /// The cross-promotion tile; left out when there is nothing to promote.
     Misc::DisplayApplication* application = nullptr;
     Node* background = nullptr;
