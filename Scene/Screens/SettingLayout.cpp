@@ -2,7 +2,6 @@
 
 #include "Engine/Input/UIButton.h"
 #include "Engine/Render/Image.h"
-#include "Engine/Render/RectTransform.h"
 #include "Engine/Render/UIText.h"
 #include "Kiv/Application/Misc/DisplayApplication.h"
 #include "Kiv/Application/Misc/SocialButton.h"
@@ -12,6 +11,7 @@
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
 #include "Scene/ButtonDirectory.h"
+#include "Scene/Screens/PagePieces.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -21,8 +21,6 @@ namespace {
 using Kiv::Application::Screens::SettingUI;
 
 constexpr Engine::Vec2 kTop{0.5f, 1.0f};
-constexpr Engine::Vec2 kTopRight{1.0f, 1.0f};
-constexpr Engine::Rgba kPage{0.11f, 0.12f, 0.21f, 1.0f};
 constexpr Engine::Rgba kCard{1.0f, 1.0f, 1.0f, 0.08f};
 
 // A button of a derived type T on a picture that takes the touches.
@@ -112,12 +110,7 @@ void BuildApplication(UiKit& kit, SettingUI& more, Engine::GameObject* page) {
 
 void BuildSettingLayout(UiKit& kit, SettingUI& more) {
     Engine::GameObject* page = more.gameObject;
-    Engine::GameObject* background = kit.Group("Background", page, {.size = {0.0f, 0.0f}});
-    kit.Cover(background, 1.0f)->Get<Engine::Image>()->color = kPage;
-    auto* rect = background->Get<Engine::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    more.background = kit.Node(background, true);
+    more.background = BuildBackdrop(kit, page, "Background", true);
 
     Engine::GameObject* headerHolder = kit.Rect("HeaderHolder", page, {.anchor = kTop, .position = {0.0f, -265.0f}});
     more.decoration1 = kit.Node(kit.Picture("Header", headerHolder, "UI/white", {1.0f, 1.0f, 1.0f, 0.06f},
@@ -127,10 +120,7 @@ void BuildSettingLayout(UiKit& kit, SettingUI& more) {
     // A little left of the middle, clear of the close button in every language.
     Engine::GameObject* top = kit.Rect("Top", page, {.anchor = kTop, .position = {-60.0f, 0.0f}});
     more.texts.title = kit.Label("Title", top, "SETTINGS", {.size = 76.0f, .key = "SETTINGS"}, {.size = {720.0f, 130.0f}});
-    Engine::GameObject* corner = kit.Rect("Corner", page, {.anchor = kTopRight, .position = {-220.0f, 0.0f}});
-    more.buttons.close = kit.Button("more.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {128.0f, 128.0f}},
-                                    [&more] { more.OnClose(); });
-    kit.Icon(more.buttons.close->gameObject, "UI/cross", UiKit::kInk, 70.0f);
+    more.buttons.close = BuildCornerClose(kit, page, "more.OnClose", [&more] { more.OnClose(); });
 
     more.buttons.sound = SwitchRow(kit, page, "more.OnSound", "SOUND", "UI/sound", 520.0f, more.texts.sound,
                                    [&more] { more.OnSound(); });

@@ -7,7 +7,6 @@
 #include "Engine/Input/UIButton.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/MeshRenderer.h"
-#include "Engine/Render/RectTransform.h"
 #include "Engine/Render/UIText.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Misc/DisplayStoreElement.h"
@@ -20,6 +19,7 @@
 #include "Kiv/ScrollView.h"
 #include "Scene/ButtonDirectory.h"
 #include "Scene/Screens/GemPanel.h"
+#include "Scene/Screens/PagePieces.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -33,9 +33,7 @@ using Kiv::Application::Misc::DisplayStoreSeparator;
 using Kiv::Application::Screens::Store;
 
 constexpr Engine::Vec2 kTop{0.5f, 1.0f};
-constexpr Engine::Vec2 kTopRight{1.0f, 1.0f};
 constexpr Engine::Vec2 kBottom{0.5f, 0.0f};
-constexpr Engine::Rgba kPage{0.11f, 0.12f, 0.21f, 1.0f};
 constexpr Engine::Rgba kCard{1.0f, 1.0f, 1.0f, 0.1f};
 
 // The lists' window on the canvas (y from the centre) and where each list's first row shows.
@@ -165,12 +163,7 @@ Kiv::Entities::Button* TabButton(UiKit& kit, Engine::GameObject* parent, const c
 void BuildStoreLayout(UiKit& kit, Store& store) {
     Engine::GameObject* page = store.gameObject;
     Controller* controller = store.controller;
-    Engine::GameObject* background = kit.Group("Background", page, {.size = {0.0f, 0.0f}});
-    kit.Cover(background, 1.0f)->Get<Engine::Image>()->color = kPage;
-    auto* rect = background->Get<Engine::RectTransform>();
-    rect->anchorMin = {0.0f, 0.0f};
-    rect->anchorMax = {1.0f, 1.0f};
-    store.background = kit.Node(background, true);
+    store.background = BuildBackdrop(kit, page, "Background", true);
 
     Kiv::Entity* section1 = nullptr;
     Kiv::Entity* section2 = nullptr;
@@ -193,10 +186,10 @@ void BuildStoreLayout(UiKit& kit, Store& store) {
 
     // The header and the footer cover the lists where they scroll out of the window.
     Engine::GameObject* headerHolder = kit.Rect("HeaderHolder", page, {.anchor = kTop, .position = {0.0f, -455.0f}});
-    store.decoration1 = kit.Node(kit.Picture("Header", headerHolder, "", kPage, {.position = {0.0f, 280.0f}, .size = {1080.0f, 400.0f}}), true);
+    store.decoration1 = kit.Node(kit.Picture("Header", headerHolder, "", kPageColour, {.position = {0.0f, 280.0f}, .size = {1080.0f, 400.0f}}), true);
     store.decoration1->gameObject->Get<Engine::Image>()->raycastTarget = true;
     Engine::GameObject* footerHolder = kit.Rect("FooterHolder", page, {.anchor = kBottom, .position = {0.0f, 130.0f}});
-    store.decoration2 = kit.Node(kit.Picture("Footer", footerHolder, "", kPage, {.size = {1080.0f, 260.0f}}), true);
+    store.decoration2 = kit.Node(kit.Picture("Footer", footerHolder, "", kPageColour, {.size = {1080.0f, 260.0f}}), true);
     store.decoration2->gameObject->Get<Engine::Image>()->raycastTarget = true;
 
     store.buttons.section1 = TabButton(kit, page, "store.OnSection1", "BALLS", -225.0f, [&store] { store.OnSection1(); });
@@ -205,10 +198,7 @@ void BuildStoreLayout(UiKit& kit, Store& store) {
     Engine::GameObject* top = kit.Rect("Top", page, {.anchor = kTop});
     store.texts.title = kit.Label("Title", top, "STORE", {.size = 84.0f, .key = "STORE"}, {.size = {460.0f, 130.0f}});
     store.currency = BuildGemPanel(kit, page, controller, {.anchor = {0.0f, 1.0f}, .position = {170.0f, -155.0f}, .size = {280.0f, 100.0f}});
-    Engine::GameObject* corner = kit.Rect("Corner", page, {.anchor = kTopRight, .position = {-220.0f, 0.0f}});
-    store.buttons.close = kit.Button("store.OnClose", corner, "UI/circle", UiKit::kWhite, {.size = {128.0f, 128.0f}},
-                                     [&store] { store.OnClose(); });
-    kit.Icon(store.buttons.close->gameObject, "UI/cross", UiKit::kInk, 70.0f);
+    store.buttons.close = BuildCornerClose(kit, page, "store.OnClose", [&store] { store.OnClose(); });
 
     Engine::GameObject* bottom = kit.Rect("Bottom", page, {.position = {0.0f, -400.0f}});
     store.buttons.video = kit.Button("store.OnVideo", bottom, "UI/pill", UiKit::kAccent, {.size = {500.0f, 140.0f}},
@@ -219,12 +209,7 @@ void BuildStoreLayout(UiKit& kit, Store& store) {
     kit.Picture("Gem", video, "UI/gem", UiKit::kWhite, {.anchor = {1.0f, 0.5f}, .position = {-90.0f, 0.0f}, .size = {76.0f, 76.0f}});
 
     // The closing cover sits beside the page, above the screens built before it.
-    Engine::GameObject* cover = kit.Group("StoreForeground", page->Parent(), {.size = {0.0f, 0.0f}});
-    kit.Cover(cover, 1.0f)->Get<Engine::Image>()->color = kPage;
-    auto* coverRect = cover->Get<Engine::RectTransform>();
-    coverRect->anchorMin = {0.0f, 0.0f};
-    coverRect->anchorMax = {1.0f, 1.0f};
-    store.foreground = kit.Node(cover, false);
+    store.foreground = BuildBackdrop(kit, page->Parent(), "StoreForeground", false);
 }
 
 void NameStoreTiles(const Store& store, ButtonDirectory& buttons) {
