@@ -85,8 +85,8 @@ Kiv::Entities::Button* WideButton(UiKit& kit, Engine::GameObject* page, const ch
     Kiv::Entities::Button* button = kit.Button(id, page, "UI/bar", UiKit::kWhite,
                                                {.position = {0.0f, y}, .size = {820.0f, 120.0f}}, std::move(onClick));
     kit.Picture("Icon", button->gameObject, icon, UiKit::kInk, {.anchor = {0.0f, 0.5f}, .position = {70.0f, 0.0f}, .size = {72.0f, 72.0f}});
-    kit.Label("Label", button->gameObject, key, {.size = 46.0f, .color = UiKit::kInk, .key = key},
-              {.position = {40.0f, 0.0f}, .size = {660.0f, 90.0f}});
+    kit.Label("Label", button->gameObject, key, {.size = 38.0f, .color = UiKit::kInk, .key = key},
+              {.position = {40.0f, 0.0f}, .size = {700.0f, 90.0f}});
     return button;
 }
 
