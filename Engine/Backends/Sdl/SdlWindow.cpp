@@ -130,10 +130,8 @@ void SdlWindow::Pump(InputQueue& out) {
                 if (e.wheel.which == SDL_TOUCH_MOUSEID) continue;
                 const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.preciseY : -e.wheel.preciseY;
                 if (notches == 0.0f) continue;
-                int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
                 event.type = Type::WHEEL;
-                event.pixels = MouseToPixels(x, y);
+                event.pixels = MouseToPixels(e.wheel.mouseX, e.wheel.mouseY);
                 event.wheel = notches;
                 break;
             }

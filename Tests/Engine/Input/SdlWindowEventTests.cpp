@@ -74,3 +74,15 @@ TEST_F(SdlWindowEvents, MouseKeysAndFocusBecomeOurEvents) {
 }
 
 }  // namespace
+
+TEST_F(SdlWindowEvents, TheWheelRolledDownScrollsTowardsTheEndAtTheMouse) {
+    SdlEventInjector::MouseWheel(-2.0f, Vec2(20, 40));  // rolled towards the user: further down a list
+    SdlEventInjector::MouseWheel(1.0f, Vec2(20, 40));
+    window->Pump(events);
+    ASSERT_EQ(events.Count(), 2);
+    EXPECT_EQ(events[0].type, Type::WHEEL);
+    EXPECT_FLOAT_EQ(events[0].wheel, 2.0f);
+    EXPECT_FLOAT_EQ(events[1].wheel, -1.0f);
+    const Vec2 scale = window->PixelSize() / Vec2(200.0f, 400.0f);
+    EXPECT_EQ(events[0].pixels, Vec2(20.0f, 40.0f) * scale);
+}
