@@ -29,6 +29,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int64_t kDefaultUntilFrames = 36000;
 // The driver's pointer lives on a 1080 pixel wide screen, as the design canvas.
 constexpr float kDriverWidth = 1080.0f;
+constexpr float kDriverHeight = 1920.0f;
 
 // A command's result: the answer's fields, or the reason it failed.
 struct Answer {
@@ -147,8 +148,10 @@ struct Driver::Session {
     }
 
     Answer Pointer(const Words& w) {
-        const bool positioned = w.size() == 3 && (w[1] == "down" || w[1] == "move");
-        if (!(positioned || (w.size() == 2 && w[1] == "up"))) return Answer::Fail("usage: pointer down X | move X | up");
+        // An optional Y (pixels from the top of a 1920 px tall screen) reaches lists and buttons.
+        const bool positioned = (w.size() == 3 || w.size() == 4) && (w[1] == "down" || w[1] == "move");
+        if (!(positioned || (w.size() == 2 && w[1] == "up")))
+            return Answer::Fail("usage: pointer down X [Y] | move X [Y] | up");
         Engine::Device& device = game->GetDevice();
         Engine::InputEvent event;
         event.touch = true;
@@ -156,7 +159,9 @@ struct Driver::Session {
         if (positioned) {
             float x = 0.0f;
             if (!ParseNumber(w[2], x)) return Answer::Fail("pointer: X must be a number, not '" + w[2] + "'");
-            event.pixels = {x / kDriverWidth * device.screenSize.x, device.screenSize.y * 0.5f};
+            float y = kDriverHeight * 0.5f;
+            if (w.size() == 4 && !ParseNumber(w[3], y)) return Answer::Fail("pointer: Y must be a number, not '" + w[3] + "'");
+            event.pixels = {x / kDriverWidth * device.screenSize.x, y / kDriverHeight * device.screenSize.y};
         }
         event.type = w[1] == "down"   ? Engine::InputEvent::Type::POINTER_DOWN
                      : w[1] == "move" ? Engine::InputEvent::Type::POINTER_MOVE

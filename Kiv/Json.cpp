@@ -33,29 +33,40 @@ void MappingError::Prepend(std::string_view part) {
     where = std::move(joined);
 }
 
-nlohmann::json Load(std::string_view filename) {
+std::optional<nlohmann::json> TryLoad(std::string_view filename, std::string& error) {
     const std::string name = ResourceName(filename);
     if (installed == nullptr) {
         KIV_FATAL("Kiv::Json::Get(\"%s\"): no resource folder installed; call Kiv::Json::Use(resources) first",
                   name.c_str());
     }
     const Engine::Resource resource = installed->Load(name, {".json"});
-    if (!resource) KIV_FATAL("Kiv::Json::Get: %s", resource.error.c_str());
+    if (!resource) {
+        error = resource.error;
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(resource.content);
-    } catch (const nlohmann::json::parse_error& error) {
-        KIV_FATAL("Kiv::Json::Get: resource '%s' (%s) is not valid JSON at byte %zu: %s", name.c_str(),
-                  resource.path.c_str(), error.byte, error.what());
+    } catch (const nlohmann::json::parse_error& parse) {
+        error = "resource '" + name + "' (" + resource.path.string() + ") is not valid JSON at byte " +
+                std::to_string(parse.byte) + ": " + parse.what();
+        return std::nullopt;
     }
 }
 
+nlohmann::json Load(std::string_view filename) {
+    std::string error;
+    std::optional<nlohmann::json> document = TryLoad(filename, error);
+    if (!document) KIV_FATAL("Kiv::Json::Get: %s", error.c_str());
+    return std::move(*document);
+}
+
+std::string Describe(std::string_view filename, const MappingError& error) {
+    if (error.Where().empty()) return "resource '" + ResourceName(filename) + "' does not fit its record: " + error.what();
+    return "resource '" + ResourceName(filename) + "', member '" + error.Where() + "': " + error.what();
+}
+
 void Stop(std::string_view filename, const MappingError& error) {
-    if (error.Where().empty()) {
-        KIV_FATAL("Kiv::Json::Get: resource '%s' does not fit its record: %s", ResourceName(filename).c_str(),
-                  error.what());
-    }
-    KIV_FATAL("Kiv::Json::Get: resource '%s', member '%s': %s", ResourceName(filename).c_str(),
-              error.Where().c_str(), error.what());
+    KIV_FATAL("Kiv::Json::Get: %s", Describe(filename, error).c_str());
 }
 
 void ExpectObject(const nlohmann::json& json) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <exception>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -48,6 +49,10 @@ private:
 
 /// Parses "Json/<filename>", trying the name as given, then with ".json"; stops on failure.
 nlohmann::json Load(std::string_view filename);
+/// As Load, but a missing or malformed resource leaves the reason in `error` and gives nothing.
+std::optional<nlohmann::json> TryLoad(std::string_view filename, std::string& error);
+/// The message for a member that does not fit, naming the resource and the member.
+std::string Describe(std::string_view filename, const MappingError& error);
 [[noreturn]] void Stop(std::string_view filename, const MappingError& error);
 void ExpectObject(const nlohmann::json& json);
 
@@ -137,6 +142,22 @@ T Get(std::string_view filename) {
         Detail::ReadValue(document, record);
     } catch (const Detail::MappingError& error) {
         Detail::Stop(filename, error);
+    }
+    return record;
+}
+
+/// As Get, for optional resources: a missing resource, malformed JSON or a member of the wrong
+/// type gives nothing and says why in `error`, instead of stopping.
+template <typename T>
+std::optional<T> TryGet(std::string_view filename, std::string& error) {
+    std::optional<nlohmann::json> document = Detail::TryLoad(filename, error);
+    if (!document) return std::nullopt;
+    T record{};
+    try {
+        Detail::ReadValue(*document, record);
+    } catch (const Detail::MappingError& mapping) {
+        error = Detail::Describe(filename, mapping);
+        return std::nullopt;
     }
     return record;
 }

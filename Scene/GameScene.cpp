@@ -13,6 +13,8 @@
 #include "Scene/Screens/UnlockLayout.h"
 #include "Scene/Screens/PresentLayout.h"
 #include "Scene/Screens/ReadyLayout.h"
+#include "Scene/Screens/SettingLayout.h"
+#include "Scene/Screens/StoreLayout.h"
 #include "Scene/Screens/SignInLayout.h"
 #include "Scene/Screens/UiKit.h"
 #include "Scene/Screens/WheelLayout.h"
@@ -85,6 +87,7 @@ public:
         environment->streaks = controller->elements->characterDecoration2;
         environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };
         scene.InitializePending();
+        NameStoreTiles(*controller->screens.store, buttons);
         WarmWorldPools(*controller);
         return controller;
     }
@@ -212,7 +215,9 @@ private:
         s.revive = Screen<Screens::GameRevive>("revive", canvas);
         BuildReviveLayout(kit, *s.revive, controller);
         s.store = Screen<Screens::Store>("store", canvas);
+        BuildStoreLayout(kit, *s.store);
         s.more = Screen<Screens::SettingUI>("more", canvas);
+        BuildSettingLayout(kit, *s.more);
         s.wheel = Screen<Screens::GameWheel>("wheel", canvas);
         BuildWheelLayout(kit, *s.wheel, values.wheel);
         s.promotion = Screen<Screens::SignIn>("promotion", canvas);

@@ -91,6 +91,8 @@ constexpr std::string_view keys[] = {
     "MORE GAMES",
     // Progress popup.
     "PLEASE WAIT",
+    // Settings screen: the button that shows an advert.
+    "WATCH AN AD",
 };
 
 }  // namespace

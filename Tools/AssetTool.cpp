@@ -10,6 +10,7 @@
 #include "Tools/AppIcon.h"
 #include "Tools/Icons.h"
 #include "Tools/RewardIcons.h"
+#include "Tools/SettingIcons.h"
 #include "Tools/Skins.h"
 #include "Tools/Sounds.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     ok = Save(root, "Plates/2027", Tools::PlateSkin(2027)) && ok;
     for (const auto& icon : Tools::Icons()) ok = Save(root, icon.name, icon.picture) && ok;
     for (const auto& icon : Tools::RewardIcons()) ok = Save(root, icon.name, icon.picture) && ok;
+    for (const auto& icon : Tools::SettingIcons()) ok = Save(root, icon.name, icon.picture) && ok;
     for (const auto& sound : Tools::Sounds()) {
         const std::filesystem::path path = root / (sound.name + ".wav");
         std::filesystem::create_directories(path.parent_path());

@@ -12,7 +12,8 @@ namespace {
 const Colour kWhite{1, 1, 1, 1};
 const Colour kClear{1, 1, 1, 0};
 
-// A picture whose pixels are white where `distance` (of the point in 0..1 units) is negative.
+}  // namespace
+
 Picture Shape(int width, int height, const std::function<float(P)>& distance) {
     Picture picture(width, height);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -20,15 +21,13 @@ Picture Shape(int width, int height, const std::function<float(P)>& distance) {
     return picture;
 }
 
-// A shape shaded in greys (tinting keeps the shading).
 Picture Shaded(int size, const std::function<Colour(P)>& shade) {
     Picture picture(size, size);
     picture.Paint([&](float u, float v) { return shade(P{u, v}); });
     return picture;
 }
 
-float Union(float a, float b) { return std::fmin(a, b); }
-float Cut(float a, float b) { return std::fmax(a, -b); }
+namespace {
 
 float Gear(P p) {
     const P q = p - P{0.5f, 0.5f};

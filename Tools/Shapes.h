@@ -32,6 +32,10 @@ inline float RoundBox(P p, P centre, float hx, float hy, float radius) {
     return outside + std::fmin(std::fmax(qx, qy), 0.0f) - radius;
 }
 
+/// The union of two shapes, and `a` with `b` cut out of it.
+inline float Union(float a, float b) { return std::fmin(a, b); }
+inline float Cut(float a, float b) { return std::fmax(a, -b); }
+
 /// A segment from a to b with round ends of `radius`.
 inline float Segment(P p, P a, P b, float radius) {
     const P pa = p - a, ba = b - a;

@@ -12,13 +12,15 @@ enum class Key { NONE, LEFT, RIGHT, SPACE, ENTER, ESCAPE, F11, PAUSE };
 
 /// One platform event, as the window reports it. Mouse and the first finger are one pointer.
 struct InputEvent {
-    enum class Type { POINTER_DOWN, POINTER_MOVE, POINTER_UP, KEY_DOWN, KEY_UP, APP_PAUSE, APP_RESUME, QUIT };
+    enum class Type { POINTER_DOWN, POINTER_MOVE, POINTER_UP, WHEEL, KEY_DOWN, KEY_UP, APP_PAUSE, APP_RESUME, QUIT };
     Type type = Type::POINTER_MOVE;
     /// Pointer events: where, in drawable pixels from the window's top-left corner.
     Vec2 pixels{0.0f};
     /// Pointer events: a finger (true) or the mouse; a finger has no hover between touches.
     bool touch = false;
     Key key = Key::NONE;
+    /// WHEEL: notches turned towards the end of a list (the wheel rolled down), at `pixels`.
+    float wheel = 0.0f;
 };
 
 /// The events of one frame, in order, without allocating: a window stops reading when full

@@ -55,6 +55,9 @@ void InputSystem::HandleOne(const InputEvent& event) {
             SetPointer(event.pixels, false);
             router.Up(event.pixels, event.touch);
             return;
+        case Type::WHEEL:
+            router.Wheel(event.pixels, event.wheel);
+            return;
         case Type::KEY_DOWN:
         case Type::KEY_UP:
             HandleKey(event.key, event.type == Type::KEY_DOWN);

@@ -1,5 +1,9 @@
 #include "Engine/Input/PointerRouter.h"
 
+#include <glm/geometric.hpp>
+
+#include "Engine/Input/DragReceiver.h"
+
 #include "Engine/Input/UIButton.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
@@ -69,6 +73,17 @@ GameObject* PointerRouter::HitTest(const Vec2& canvasPoint) const {
     return top;
 }
 
+DragReceiver* PointerRouter::DragReceiverOf(GameObject* target) {
+    for (GameObject* object = target; object != nullptr; object = object->Parent()) {
+        for (const auto& part : object->Parts()) {
+            auto* behaviour = dynamic_cast<Behaviour*>(part.get());
+            if (auto* drag = dynamic_cast<DragReceiver*>(part.get()); drag && (behaviour == nullptr || behaviour->IsLive()))
+                return drag;
+        }
+    }
+    return nullptr;
+}
+
 GameObject* PointerRouter::ReceiverOf(GameObject* target) {
     for (GameObject* object = target; object != nullptr; object = object->Parent())
         if (HasPart(*object, IsLiveReceiver)) return object;
@@ -87,12 +102,17 @@ void PointerRouter::Down(const Vec2& pixels, bool) {
     const PointerEvent event = Event(pixels);
     GameObject* target = HitTest(event.canvas);
     if (target == nullptr) {
+        dragCandidate = nullptr;
+        dragging = false;
         HoverTo(nullptr, event);
         surfaceHeld = true;
         SendSurface([&](TouchReceiver& s) { s.OnTouchDown(event); });
         return;
     }
     GameObject* receiver = ReceiverOf(target);
+    dragCandidate = DragReceiverOf(target);
+    pressEvent = event;
+    dragging = false;
     HoverTo(receiver, event);
     pressed = receiver;
     Send(receiver, [&](PointerReceiver& r) { r.OnPointerDown(event); });
@@ -108,6 +128,21 @@ void PointerRouter::Move(const Vec2& pixels, bool touch) {
         SendSurface([&](TouchReceiver& s) { s.OnTouchMove(event); });
         return;
     }
+    if (dragging) {
+        dragCandidate->OnDrag(event);
+        return;
+    }
+    if (dragCandidate != nullptr && glm::distance(event.canvas, pressEvent.canvas) > kDragThreshold) {
+        // The press becomes a drag: the button under it is let go and will not click.
+        dragging = true;
+        GameObject* released = pressed;
+        pressed = nullptr;
+        Send(released, [&](PointerReceiver& r) { r.OnPointerUp(event); });
+        HoverTo(nullptr, event);
+        dragCandidate->OnDragBegin(pressEvent);
+        dragCandidate->OnDrag(event);
+        return;
+    }
     // A finger only hovers while it touches; the mouse hovers all the time.
     if (touch && pressed == nullptr) return;
     GameObject* target = HitTest(event.canvas);
@@ -121,6 +156,13 @@ void PointerRouter::Up(const Vec2& pixels, bool touch) {
         SendSurface([&](TouchReceiver& s) { s.OnTouchUp(event); });
         return;
     }
+    DragReceiver* drag = dragging ? dragCandidate : nullptr;
+    dragCandidate = nullptr;
+    dragging = false;
+    if (drag != nullptr) {
+        drag->OnDragEnd(event);
+        return;
+    }
     GameObject* target = HitTest(event.canvas);
     GameObject* under = target != nullptr ? ReceiverOf(target) : nullptr;
     GameObject* released = pressed;
@@ -128,6 +170,11 @@ void PointerRouter::Up(const Vec2& pixels, bool touch) {
     Send(released, [&](PointerReceiver& r) { r.OnPointerUp(event); });
     if (released != nullptr && released == under) Send(released, [&](PointerReceiver& r) { r.OnPointerClick(event); });
     HoverTo(touch ? nullptr : under, event);
+}
+
+void PointerRouter::Wheel(const Vec2& pixels, float notches) {
+    const PointerEvent event = Event(pixels);
+    if (DragReceiver* drag = DragReceiverOf(HitTest(event.canvas))) drag->OnWheel(notches);
 }
 
 void PointerRouter::SurfaceDown(const Vec2& pixels) {

@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Behaviour;
+class DragReceiver;
 class GameObject;
 class Scene;
 
@@ -32,6 +33,12 @@ public:
     void Down(const Vec2& pixels, bool touch);
     void Move(const Vec2& pixels, bool touch);
     void Up(const Vec2& pixels, bool touch);
+    /// The mouse wheel at `pixels`: to the nearest DragReceiver at or above the target there.
+    void Wheel(const Vec2& pixels, float notches);
+
+    /// How far (canvas units) a press travels before it becomes a drag of the DragReceiver
+    /// around it; the button pressed is then released without a click.
+    static constexpr float kDragThreshold = 24.0f;
 
     /// The touch surface alone, bypassing the UI (keyboard steering drags it).
     void SurfaceDown(const Vec2& pixels);
@@ -58,6 +65,7 @@ private:
     PointerEvent Event(const Vec2& pixels) const;
     void HoverTo(GameObject* receiver, const PointerEvent& event);
     bool IsShownTarget(GameObject* object) const;
+    static DragReceiver* DragReceiverOf(GameObject* target);
 
     template <typename Entry>
     static void Send(GameObject* receiver, Entry entry);
@@ -70,6 +78,10 @@ private:
     GameObject* pressed = nullptr;
     GameObject* focused = nullptr;
     bool surfaceHeld = false;
+    // The scrolling list under the press, where the press went down, and whether it drags.
+    DragReceiver* dragCandidate = nullptr;
+    PointerEvent pressEvent;
+    bool dragging = false;
     // The touch surfaces among the scene's behaviours, found once each.
     struct Surface {
         Behaviour* behaviour;

@@ -1,6 +1,5 @@
 #include "Scene/Screens/HomeLayout.h"
 
-#include "Engine/Render/UIText.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Screens/Home.h"
@@ -8,6 +7,7 @@
 #include "Kiv/Entities/Text.h"
 #include "Kiv/Entity.h"
 #include "Scene/Screens/CounterReadout.h"
+#include "Scene/Screens/GemPanel.h"
 #include "Scene/Screens/UiKit.h"
 
 namespace Scene {
@@ -56,14 +56,8 @@ void BuildScore(UiKit& kit, Home& home, Engine::GameObject* screen, Controller* 
 }
 
 void BuildCurrency(UiKit& kit, Home& home, Engine::GameObject* screen, Controller* controller) {
-    Engine::GameObject* panel = kit.Picture("Currency", screen, "UI/button", UiKit::kShade,
-                                            {.anchor = kTopLeft, .position = {190.0f, -100.0f}, .size = {300.0f, 110.0f}});
-    home.currency = kit.Node(panel, true);
-    kit.Picture("Gem", panel, "UI/gem", UiKit::kWhite, {.anchor = {0.0f, 0.5f}, .position = {60.0f, 0.0f}, .size = {80.0f, 80.0f}});
-    Kiv::Entities::Text* gems = kit.Label("Value", panel, "^1", {.size = 64.0f},
-                                          {.anchor = {0.0f, 0.5f}, .position = {190.0f, 0.0f}, .size = {180.0f, 90.0f}});
-    gems->gameObject->Get<Engine::UIText>()->alignment = Engine::TextAlignment::LEFT;
-    Readout(gems, [controller] { return controller->counter->values.currency; });
+    home.currency = BuildGemPanel(kit, screen, controller,
+                                  {.anchor = kTopLeft, .position = {190.0f, -100.0f}, .size = {300.0f, 110.0f}});
 }
 
 void BuildStart(UiKit& kit, Home& home, Engine::GameObject* screen) {

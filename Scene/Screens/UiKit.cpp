@@ -80,16 +80,16 @@ Engine::GameObject* UiKit::ButtonObject(const char* id, Engine::GameObject* pare
     image->sprite = assets.GetSprite(sprite);
     image->color = color;
     object->Add<Engine::UIButton>();
-    auto* click = object->Add<Engine::SoundSource>();
-    click->clip = assets.GetClip("Sounds/click");
     return object;
 }
 
-void UiKit::SetUpButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick) {
+void UiKit::WireButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick) {
+    auto* click = button->gameObject->Add<Engine::SoundSource>();
+    click->clip = assets.GetClip("Sounds/click");
     button->autocreate = true;
     button->buttonScale.onPointerDown = {0.92, 0.05};
     button->buttonScale.onPointerUp = {1.0, 0.08};
-    button->buttonAudio.onPointerClick = button->gameObject->Get<Engine::SoundSource>();
+    button->buttonAudio.onPointerClick = click;
     button->pointerClick.Add(std::move(onClick));
     directory.Add(id, button);
 }

@@ -76,8 +76,13 @@ public:
     T* ButtonOf(const char* id, Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color,
                 const Place& place, Engine::Action onClick) {
         Engine::GameObject* object = ButtonObject(id, parent, sprite, color, place);
-        T* button = object->template Add<T>();
-        SetUpButton(id, button, std::move(onClick));
+        return Wire(id, object->template Add<T>(), std::move(onClick));
+    }
+    /// Makes `button` (on an object with a hit area) press down a little while held and click,
+    /// registers it as `id` and has its click run `onClick`. It starts created. Returns it.
+    template <typename T>
+    T* Wire(const char* id, T* button, Engine::Action onClick) {
+        WireButton(id, button, std::move(onClick));
         return button;
     }
     /// An icon `size` units square, centred in `parent`.
@@ -88,11 +93,13 @@ public:
     Kiv::Entity* Node(Engine::GameObject* object, bool created);
 
     Engine::Scene& GetScene() { return scene; }
+    Engine::AssetRegistry& Assets() { return assets; }
+    ButtonDirectory& Directory() { return directory; }
 
 private:
     Engine::GameObject* ButtonObject(const char* id, Engine::GameObject* parent, const char* sprite,
                                      const Engine::Rgba& color, const Place& place);
-    void SetUpButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick);
+    void WireButton(const char* id, Kiv::Entities::Button* button, Engine::Action onClick);
 
     Engine::Scene& scene;
     Engine::AssetRegistry& assets;

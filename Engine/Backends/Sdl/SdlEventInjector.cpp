@@ -38,6 +38,17 @@ void MouseButton(bool down, const Vec2& windowPoint) {
     SDL_PushEvent(&e);
 }
 
+void MouseWheel(float notches, const Vec2& windowPoint) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.mouseX = static_cast<Sint32>(windowPoint.x);
+    e.wheel.mouseY = static_cast<Sint32>(windowPoint.y);
+    SDL_PushEvent(&e);
+}
+
 void KeyPress(Key key, bool down, bool repeat) {
     SDL_Event e{};
     e.type = down ? SDL_KEYDOWN : SDL_KEYUP;

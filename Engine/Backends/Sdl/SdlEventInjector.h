@@ -16,6 +16,9 @@ void Finger(InputEvent::Type type, int64_t finger, const Vec2& normalised);
 void MouseFromTouch(const Vec2& windowPoint);
 /// A left mouse button press or release at `windowPoint` (screen coordinates).
 void MouseButton(bool down, const Vec2& windowPoint);
+/// The mouse wheel turned by `notches` (positive: rolled up, away from the user) with the
+/// mouse at `windowPoint`.
+void MouseWheel(float notches, const Vec2& windowPoint);
 /// A key press or release; `repeat` marks the keyboard's auto-repeat.
 void KeyPress(Key key, bool down, bool repeat = false);
 /// The window losing (false) or gaining (true) the focus.

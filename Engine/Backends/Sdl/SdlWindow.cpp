@@ -163,6 +163,15 @@ void SdlWindow::Pump(InputQueue& out) {
                 event.type = e.type == SDL_MOUSEBUTTONDOWN ? Type::POINTER_DOWN : Type::POINTER_UP;
                 event.pixels = MouseToGame(e.button.x, e.button.y);
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) continue;
+                const float notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.preciseY : -e.wheel.preciseY;
+                if (notches == 0.0f) continue;
+                event.type = Type::WHEEL;
+                event.pixels = MouseToGame(e.wheel.mouseX, e.wheel.mouseY);
+                event.wheel = notches;
+                break;
+            }
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) continue;
                 event.type = Type::POINTER_MOVE;

@@ -89,3 +89,14 @@ TEST_F(SdlWindowEvents, AResizedWindowKeepsTheGameAreaAndRemembersItsSize) {
 }
 
 }  // namespace
+
+TEST_F(SdlWindowEvents, TheWheelRolledDownScrollsTowardsTheEndAtTheMouse) {
+    SdlEventInjector::MouseWheel(-2.0f, Vec2(20, 40));  // rolled towards the user: further down a list
+    SdlEventInjector::MouseWheel(1.0f, Vec2(20, 40));
+    window->Pump(events);
+    ASSERT_EQ(events.Count(), 2);
+    EXPECT_EQ(events[0].type, Type::WHEEL);
+    EXPECT_FLOAT_EQ(events[0].wheel, 2.0f);
+    EXPECT_FLOAT_EQ(events[1].wheel, -1.0f);
+    EXPECT_EQ(events[0].pixels, Vec2(20, 40 - 22));  // through the letterbox, as a mouse press
+}
