@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "App/AutoplayBot.h"
+#include "App/ButtonPress.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "Engine/Ads/AdNames.h"
@@ -118,15 +119,7 @@ struct Driver::Session {
         if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
         const bool shown = button->gameObject->ActiveInHierarchy();
         const bool interactable = shown && button->IsInteractable();
-        if (shown) {
-            // The same entries the UI input layer delivers for a finger tap.
-            Engine::PointerReceiver& pointer = *button;
-            pointer.OnPointerEnter({});
-            pointer.OnPointerDown({});
-            pointer.OnPointerUp({});
-            pointer.OnPointerClick({});
-            pointer.OnPointerExit({});
-        }
+        if (shown) PressButton(*button);
         Answer answer;
         answer.ok = interactable;
         answer.fields = {{"shown", shown}, {"interactable", interactable}};

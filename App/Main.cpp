@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "App/AutoplayBot.h"
+#include "App/AutoplayRunner.h"
 #include "App/DemoRunner.h"
 #include "App/Driver.h"
 #include "App/Game.h"
@@ -22,8 +22,10 @@ int Run(const App::Options& options) {
     std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
     if (platform == nullptr) return 1;
     App::Game game(options, std::move(*platform));
-    std::unique_ptr<App::AutoplayBot> bot;
-    if (options.autoplay) bot = std::make_unique<App::AutoplayBot>(game);
+    // The runner starts runs itself and plays them back to back, so a plain autoplayed run
+    // measures play, not the home screen.
+    std::unique_ptr<App::AutoplayRunner> runner;
+    if (options.autoplay) runner = std::make_unique<App::AutoplayRunner>(game);
     const int frames = options.frames > 0 ? options.frames : (options.headless ? kHeadlessDefaultFrames : 0);
     using Steady = std::chrono::steady_clock;
     Steady::time_point last = Steady::now();
@@ -33,14 +35,15 @@ int Run(const App::Options& options) {
             options.headless ? kFrame : std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         if (frame + 1 == frames && !options.screenshot.empty()) game.RequestScreenshot(options.screenshot);
-        if (bot) bot->Steer();
+        if (runner) runner->Step();
         game.Frame(delta);
     }
     game.Shutdown();
     if (!game.ScreenshotsWritten()) return 1;
     if (options.headless)
-        std::fprintf(stderr, "stairfall: ran %d headless frames; state %s\n", frames,
-                     std::string(Kiv::Application::StateName(game.GetController().state)).c_str());
+        std::fprintf(stderr, "stairfall: ran %d headless frames; state %s; %d autoplayed runs\n", frames,
+                     std::string(Kiv::Application::StateName(game.GetController().state)).c_str(),
+                     runner ? runner->Runs() : 0);
     return 0;
 }
 

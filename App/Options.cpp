@@ -110,7 +110,7 @@ const char* HelpText() {
     return "usage: stairfall [flags]\n"
            "  --headless            no window, no sound card; frames of exactly 1/60 s\n"
            "  --drive               read driver commands on standard input, answer JSON lines\n"
-           "  --autoplay            the bot steers the ball through the pointer\n"
+           "  --autoplay            the bot plays runs back to back from the home screen\n"
            "  --seed N              seed the random generator (repeatable runs)\n"
            "  --prefs PATH          preference store file (default: the per-user data folder)\n"
            "  --clock T             start the wall clock at T (YYYY-MM-DDTHH:MM:SS)\n"
@@ -118,7 +118,7 @@ const char* HelpText() {
            "  --frames N            stop after N frames\n"
            "  --screenshot PATH     write the last frame to a PNG file\n"
            "  --fullscreen          fill the screen\n"
-           "  --no-vsync            do not wait for the display's refresh\n"
+           "  --no-vsync            no vsync and no frame cap (frames as fast as they draw)\n"
            "  --demo                the engine demo scene\n"
            "  --help                this text\n";
 }

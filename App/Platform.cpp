@@ -27,6 +27,8 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     Engine::WindowOptions windowOptions;
     windowOptions.fullscreen = options.fullscreen;
     windowOptions.vsync = options.vsync;
+    // Without vsync nothing holds frames back: no frame cap either.
+    windowOptions.capFrameRate = options.vsync;
     auto window = Engine::SdlWindow::Open(windowOptions);
     if (window == nullptr) {
         KIV_LOG_ERROR("no window could be opened (try --headless, or SDL_VIDEODRIVER=offscreen without a display)");

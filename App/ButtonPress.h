@@ -1,0 +1,13 @@
+#pragma once
+
+namespace Kiv::Entities {
+class Button;
+}
+
+namespace App {
+
+/// Presses `button` with the entries the UI input layer delivers for a finger tap (enter, down,
+/// up, click, exit). The button itself decides whether it answers.
+void PressButton(Kiv::Entities::Button& button);
+
+}  // namespace App
