@@ -17,6 +17,7 @@
 #include "Engine/Ads/AdNames.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Entities/Button.h"
 
 namespace App {
@@ -242,6 +243,16 @@ struct Driver::Session {
                                     {"position", {p.x, p.y, p.z}},
                                     {"scale", {s.x, s.y, s.z}}});
             }
+        }
+        // Streaks keep the scale their quad had as a stretched unit mesh: 2 across, their length tall.
+        const Kiv::Application::Entities::Streaks& streaks = game->GetController().elements->RequireStreaks();
+        const Engine::Mat4 camera = streaks.gameObject->WorldMatrix();
+        for (int32_t i = 0; i < streaks.Count(); ++i) {
+            const Engine::Vec3 p = Engine::Vec3(camera * Engine::Vec4(streaks.At(i).centre, 1.0f));
+            elements.push_back({{"kind", "streaks"},
+                                {"index", i},
+                                {"position", {p.x, p.y, p.z}},
+                                {"scale", {2.0f, streaks.At(i).length, 2.0f}}});
         }
         Answer answer;
         answer.fields["elements"] = elements;

@@ -13,8 +13,8 @@ namespace Engine {
 class SoundSource;
 }
 
-namespace Kiv {
-class Pool;
+namespace Kiv::Application::Entities {
+class Streaks;
 }
 
 namespace Kiv::Application {
@@ -68,8 +68,8 @@ public:
     /// The snow is playing.
     bool hasSnowPlay = false;
     SnowSwitch snowParticle;
-    /// The speed streaks' pool (the ball-decoration pool of the world).
-    Pool* streaks = nullptr;
+    /// The speed streaks on the main camera.
+    Entities::Streaks* streaks = nullptr;
     /// Whether the ball is boosting: a fifth of the streaks turn yellow then.
     BoostQuery ballBoost;
     /// The world's fog colour: the main camera's background colour of this frame.

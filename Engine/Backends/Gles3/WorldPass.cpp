@@ -11,6 +11,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/PolyLine.h"
+#include "Engine/Render/QuadField.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TrailLine.h"
@@ -92,6 +93,11 @@ void WorldPass::Collect(const Scene& scene) {
         const auto* emitter = static_cast<const ParticleEmitter*>(part);
         if (Shown(*emitter) && !UiLayout::IsInUi(*emitter->gameObject))
             blended.push_back({Kind::PARTICLES, emitter, emitter->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
+    }
+    for (Component* part : scene.PartsOf<QuadField>()) {
+        const auto* field = static_cast<const QuadField*>(part);
+        if (Shown(*field) && !field->quads.empty())
+            blended.push_back({Kind::QUADS, field, field->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
     }
     addAll(scene.PartsOf<TrailLine>(), Kind::TRAIL);
     addAll(scene.PartsOf<PolyLine>(), Kind::LINE);
@@ -239,6 +245,21 @@ void WorldPass::DrawBlended(const Blended& item) {
             }
             const Texture* texture = renderer.material.mainTexture;
             UseFlat(texture != nullptr ? gl.textures.Get(texture) : gl.textures.SoftDot(), renderer.material.additive);
+            break;
+        }
+        case Kind::QUADS: {
+            const auto& field = static_cast<const QuadField&>(renderer);
+            const Mat4 world = field.gameObject->WorldMatrix();
+            const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (const QuadField::Quad& q : field.quads) {
+                if (q.color.a <= 0.0f) continue;
+                const Vec3 along = Vec3(q.axis.x, q.axis.y, 0.0f) * (0.5f * q.length);
+                const Vec3 across = Vec3(-q.axis.y, q.axis.x, 0.0f) * (0.5f * q.width);
+                auto at = [&](const Vec3& local) { return Vec3(world * Vec4(q.centre + local, 1.0f)); };
+                const Vec3 corners[4] = {at(-across - along), at(-across + along), at(across + along), at(across - along)};
+                AppendQuad(out, corners, uvs, q.color);
+            }
+            UseFlat(gl.textures.Get(renderer.material.mainTexture), renderer.material.additive);
             break;
         }
         case Kind::TRAIL: {

@@ -14,7 +14,7 @@ class Scene;
 
 /// The 3D pass: each enabled camera drawing to the screen (by depth), the first clearing to
 /// its background colour. Opaque meshes first; then everything blended (faded meshes,
-/// sprites, 3D texts, particles, trails, lines) by sorting order, then back to front.
+/// sprites, 3D texts, particles, quad fields, trails, lines) by sorting order, then back to front.
 /// Our world is left-handed (z forward); the view matrix mirrors z into GL's right-handed eye
 /// space, which also turns outward faces clockwise on screen.
 class WorldPass {
@@ -23,7 +23,7 @@ public:
     void Draw(const Scene& scene, const Vec2& pixels);
 
 private:
-    enum class Kind { MESH, SPRITE, TEXT, PARTICLES, TRAIL, LINE };
+    enum class Kind { MESH, SPRITE, TEXT, PARTICLES, QUADS, TRAIL, LINE };
     struct Blended {
         Kind kind;
         const Component* part;
