@@ -34,12 +34,19 @@ Gles3Graphics::~Gles3Graphics() = default;
 
 void Gles3Graphics::Draw(const Scene& scene) {
     const Vec2 pixels = window.PixelSize();
+    resources->counters.BeginFrame();
     resources->stream.Begin();
     world->Draw(scene, pixels);
     ui->Draw(scene, pixels);
 }
 
 void Gles3Graphics::Finish() { glFinish(); }
+
+int32_t Gles3Graphics::DrawCalls() const { return resources->counters.drawCalls; }
+
+int32_t Gles3Graphics::ProgramSwitches() const { return resources->counters.programSwitches; }
+
+int32_t Gles3Graphics::StreamOrphans() const { return resources->stream.Orphans(); }
 
 const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
     const Vec2 pixels = window.PixelSize();

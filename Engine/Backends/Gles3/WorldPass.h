@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Engine/Backends/Gles3/GlInstances.h"
 #include "Engine/Backends/Gles3/GlResources.h"
 #include "Engine/Render/RenderSettings.h"
 
@@ -13,7 +14,7 @@ class MeshRenderer;
 class Scene;
 
 /// The 3D pass: each enabled camera drawing to the screen (by depth), the first clearing to
-/// its background colour. Opaque meshes first; then everything blended (faded meshes,
+/// its background colour. Opaque meshes first, in runs of copies of one mesh; then everything blended (faded meshes,
 /// sprites, 3D texts, particles, quad fields, trails, lines) by sorting order, then back to front.
 /// Our world is left-handed (z forward); the view matrix mirrors z into GL's right-handed eye
 /// space, which also turns outward faces clockwise on screen.
@@ -35,6 +36,8 @@ private:
 
     void DrawCamera(const Scene& scene, const Camera& camera, const Vec2& pixels, bool first);
     void Collect(const Scene& scene);
+    /// Every opaque mesh as instances, one draw per run of the same mesh, texture and winding.
+    void DrawOpaque();
     void DrawMesh(const MeshRenderer& renderer, bool blended);
     void DrawBlended(const Blended& item);
     void UseFlat(GLuint texture, bool additive);
@@ -45,6 +48,15 @@ private:
     Vec3 eye{0.0f};
     Vec3 cameraRight{1, 0, 0}, cameraUp{0, 1, 0};
     std::vector<const MeshRenderer*> opaque;
+    /// The opaque meshes of this frame in drawing order: sorted by mesh, winding and texture.
+    struct OpaqueDraw {
+        uint64_t key;
+        int32_t sequence;
+        GLuint texture;
+    };
+    std::vector<OpaqueDraw> opaqueOrder;
+    std::vector<MeshInstance> opaqueInstances;
+    GlInstances instances;
     std::vector<Blended> blended;
 };
 
