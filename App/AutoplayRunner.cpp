@@ -21,10 +21,6 @@ constexpr int32_t kHomeSettle = 30;
 // Frames a follow-up screen is given (a player reads it) before the runner leaves it.
 constexpr int32_t kFollowUpPatience = 120;
 
-bool Pressable(const Kiv::Entities::Button* button) {
-    return button != nullptr && button->gameObject->ActiveInHierarchy() && button->IsInteractable();
-}
-
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(Game& game, std::optional<GameType> mode) : game(game), bot(game), mode(mode) {}

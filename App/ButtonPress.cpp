@@ -1,5 +1,6 @@
 #include "App/ButtonPress.h"
 
+#include "Engine/Scene/GameObject.h"
 #include "Kiv/Entities/Button.h"
 
 namespace App {
@@ -11,6 +12,10 @@ void PressButton(Kiv::Entities::Button& button) {
     pointer.OnPointerUp({});
     pointer.OnPointerClick({});
     pointer.OnPointerExit({});
+}
+
+bool Pressable(const Kiv::Entities::Button* button) {
+    return button != nullptr && button->gameObject->ActiveInHierarchy() && button->IsInteractable();
 }
 
 }  // namespace App

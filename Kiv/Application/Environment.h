@@ -124,6 +124,15 @@ public:
     void Tick() override;
 
 private:
+    /// The last background colour converted, and the scheme values it came from.
+    struct BackgroundCache {
+        bool valid = false;
+        int32_t index = 0;
+        float h = 0.0f, s = 0.0f, v = 0.0f;
+        Engine::Rgba color{};
+    };
+    mutable BackgroundCache backgroundCache;
+
     void Prepare();
     /// The ball was lost or reached the finish: settle the run, then the follow-up 0.1 s later.
     void EndRun(bool won);

@@ -50,8 +50,12 @@ int32_t Shown(ControllerStore& store, Item::Type type, int32_t selected) {
 }  // namespace
 
 Engine::Rgba Environment::GetBackgroundColor() const {
+    // Every decoration asks each frame; the conversion runs only when the scheme changed.
     const auto i = static_cast<std::size_t>(colorIndex);
-    return HsvToRgb(colorBHs[i], colorBSs[i], colorBVs[i]);
+    BackgroundCache& c = backgroundCache;
+    if (!c.valid || c.index != colorIndex || c.h != colorBHs[i] || c.s != colorBSs[i] || c.v != colorBVs[i])
+        c = BackgroundCache{true, colorIndex, colorBHs[i], colorBSs[i], colorBVs[i], HsvToRgb(colorBHs[i], colorBSs[i], colorBVs[i])};
+    return c.color;
 }
 
 Engine::Rgba Environment::GetColor() const { return GetColor(colorFHs[static_cast<std::size_t>(colorIndex)]); }
