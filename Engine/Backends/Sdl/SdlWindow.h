@@ -40,6 +40,8 @@ public:
     void Present() override;
 
     bool VsyncOn() const { return vsyncOn; }
+    /// Whether Present waits out the rest of each frame.
+    bool CapsFrameRate() const { return capFrameRate; }
 
 private:
     SdlWindow() = default;
