@@ -140,12 +140,7 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     DrawOpaque();
 
     // Blended meshes draw one at a time, with the single-object program.
-    const auto& u = gl.shaders.meshUniforms;
-    gl.counters.UseProgram(gl.shaders.mesh.Id());
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    u.light.Apply(settings);
-    u.fog.Apply(settings, true, eye);
-    glUniform1i(u.texture, 0);
+    UseLit(gl.shaders.mesh, gl.shaders.meshUniforms);
 
     const auto& f = gl.shaders.flatUniforms;
     gl.counters.UseProgram(gl.shaders.flat.Id());
@@ -164,6 +159,15 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     for (const Blended& item : blended) DrawBlended(item);
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+template <typename Uniforms>
+void WorldPass::UseLit(const GlProgram& program, const Uniforms& u) {
+    gl.counters.UseProgram(program.Id());
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    u.light.Apply(settings);
+    u.fog.Apply(settings, true, eye);
+    glUniform1i(u.texture, 0);
 }
 
 void WorldPass::DrawOpaque() {
@@ -191,12 +195,7 @@ void WorldPass::DrawOpaque() {
     for (const OpaqueDraw& draw : opaqueOrder) instances.Add(opaqueInstances[static_cast<std::size_t>(draw.sequence)]);
     instances.Upload();
 
-    const auto& u = gl.shaders.meshesUniforms;
-    gl.counters.UseProgram(gl.shaders.meshes.Id());
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    u.light.Apply(settings);
-    u.fog.Apply(settings, true, eye);
-    glUniform1i(u.texture, 0);
+    UseLit(gl.shaders.meshes, gl.shaders.meshesUniforms);
     const auto count = static_cast<int32_t>(opaqueOrder.size());
     for (int32_t first = 0; first < count;) {
         const OpaqueDraw& head = opaqueOrder[static_cast<std::size_t>(first)];

@@ -36,6 +36,9 @@ private:
 
     void DrawCamera(const Scene& scene, const Camera& camera, const Vec2& pixels, bool first);
     void Collect(const Scene& scene);
+    /// Makes one of the lit mesh programs current with this camera's view, light and fog.
+    template <typename Uniforms>
+    void UseLit(const GlProgram& program, const Uniforms& uniforms);
     /// Every opaque mesh as instances, one draw per run of the same mesh, texture and winding.
     void DrawOpaque();
     void DrawMesh(const MeshRenderer& renderer, bool blended);
