@@ -1,6 +1,7 @@
 #include "App/BotPlanner.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "Kiv/Application/Entities/Character.h"
@@ -79,21 +80,77 @@ void BotPlanner::Air(BotBall& ball) const {
     ball.speed = std::max(rules.speedMin, ball.speed - rules.speedDecrease);
 }
 
-bool BotPlanner::Fallen(const BotBall& ball) const {
-    Kiv::Application::Entities::LoseTest test(ball.y, ball.z);
-    for (const BotTrack::Plate& plate : track->plates) test.Plate(plate.y, plate.z);
-    return test.Fallen();
-}
+namespace {
+
+// The plates near a ball that only moves forward, for the lose test: a window over the plates
+// ordered by z (with a unit of slack over the test's reach, for rounding) that slides with the
+// ball, its plates kept in track order. Feeding them gives exactly the outcome of feeding every
+// plate, since no other plate is within reach.
+class NearPlates {
+public:
+    explicit NearPlates(const BotTrack& track) : track(track) {}
+
+    bool Fallen(float y, float z) {
+        using Kiv::Application::Entities::LoseTest;
+        const std::vector<int32_t>& order = track.platesByZ;
+        const auto n = static_cast<int32_t>(order.size());
+        bool changed = false;
+        while (high < n && PlateZ(order[static_cast<size_t>(high)]) <= z + LoseTest::kReach + 1.0f) {
+            ++high;
+            changed = true;
+        }
+        while (low < high && PlateZ(order[static_cast<size_t>(low)]) < z - LoseTest::kReach - 1.0f) {
+            ++low;
+            changed = true;
+        }
+        if (changed) Refill();
+        LoseTest test(y, z);
+        if (overflow) {
+            for (const BotTrack::Plate& plate : track.plates) test.Plate(plate.y, plate.z);
+        } else {
+            for (std::size_t i = 0; i < count; ++i) {
+                const BotTrack::Plate& plate = track.plates[static_cast<size_t>(near[i])];
+                test.Plate(plate.y, plate.z);
+            }
+        }
+        return test.Fallen();
+    }
+
+private:
+    float PlateZ(int32_t index) const { return track.plates[static_cast<size_t>(index)].z; }
+
+    void Refill() {
+        count = static_cast<std::size_t>(high - low);
+        overflow = count > near.size();
+        if (overflow) return;
+        for (std::size_t i = 0; i < count; ++i) near[i] = track.platesByZ[static_cast<size_t>(low) + i];
+        std::sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(count));
+    }
+
+    const BotTrack& track;
+    int32_t low = 0, high = 0;
+    std::array<int32_t, 64> near{};
+    std::size_t count = 0;
+    bool overflow = false;
+};
+
+}  // namespace
 
 void BotPlanner::Fly(const BotBall& start, Flight& flight) const {
     flight.count = 0;
     BotBall ball = start;
     float t = 0.0f;
+    // The ball only moves forward, so a piece ending behind it stays behind: the scan starts past
+    // the leading run of such pieces.
+    int32_t first = 0;
+    NearPlates plates(*track);
+    const auto pieceCount = static_cast<int32_t>(track->pieces.size());
     for (int32_t frame = 0; frame < kMaxFlightFrames; ++frame) {
         const BotBall before = ball;
         Air(ball);
         t += kFrame;
-        for (int32_t i = 0; i < static_cast<int32_t>(track->pieces.size()); ++i) {
+        while (first < pieceCount && track->pieces[static_cast<size_t>(first)].zEnd < before.z - 1.0f) ++first;
+        for (int32_t i = first; i < pieceCount; ++i) {
             const Piece& piece = track->pieces[static_cast<size_t>(i)];
             if (piece.zStart > ball.z + 1.0f) break;
             if (piece.zEnd < before.z - 1.0f) continue;
@@ -113,7 +170,7 @@ void BotPlanner::Fly(const BotBall& start, Flight& flight) const {
             at.vy = before.vy + f * (ball.vy - before.vy);
             flight.events[static_cast<size_t>(flight.count++)] = Event{i, t - (1.0f - f) * kFrame, at};
         }
-        if (Fallen(ball)) {
+        if (plates.Fallen(ball.y, ball.z)) {
             flight.end = Outcome{false, t};
             return;
         }

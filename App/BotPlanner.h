@@ -93,7 +93,6 @@ private:
     /// The best way to ride a chain, trying leaving points after `from`.
     Outcome Ride(const BotTrack::Piece& piece, const BotBall& ball, int32_t depth, float t0, float from, bool landing);
     bool Feasible(const BotBall& ball, const Flight& flight, int32_t k) const;
-    bool Fallen(const BotBall& ball) const;
     /// An x over piece k that stays clear of the pieces met before it.
     float AimAt(const Flight& flight, int32_t k) const;
     void Air(BotBall& ball) const;

@@ -110,6 +110,12 @@ void BotTrack::Capture(const Kiv::Application::Controller& controller) {
     }
     std::sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.zStart < b.zStart; });
     for (const Piece& p : pieces) horizon = std::max(horizon, p.zEnd);
+    platesByZ.clear();
+    for (int32_t i = 0; i < static_cast<int32_t>(plates.size()); ++i) platesByZ.push_back(i);
+    std::sort(platesByZ.begin(), platesByZ.end(), [this](int32_t a, int32_t b) {
+        const float za = plates[static_cast<std::size_t>(a)].z, zb = plates[static_cast<std::size_t>(b)].z;
+        return za != zb ? za < zb : a < b;
+    });
 }
 
 }  // namespace App

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 namespace Kiv::Application {
@@ -50,12 +51,15 @@ struct BotTrack {
     /// Every live plate, then every finish plate, in pool order (the lose test lets the last
     /// match win).
     std::vector<Plate> plates;
+    /// Indices into `plates` ordered by z (ties by index), so the plates near a z are found fast.
+    std::vector<int32_t> platesByZ;
     /// The furthest z the track is known to.
     float horizon = 0.0f;
 
     BotTrack() {
         pieces.reserve(128);
         plates.reserve(256);
+        platesByZ.reserve(256);
     }
 
     /// Rebuilds the pieces and plates from the controller's pools.

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "App/AutoplayBot.h"
+#include "App/ButtonPress.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "Engine/Ads/AdNames.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Entities/Button.h"
 
 namespace App {
@@ -119,15 +121,7 @@ struct Driver::Session {
         if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
         const bool shown = button->gameObject->ActiveInHierarchy();
         const bool interactable = shown && button->IsInteractable();
-        if (shown) {
-            // The same entries the UI input layer delivers for a finger tap.
-            Engine::PointerReceiver& pointer = *button;
-            pointer.OnPointerEnter({});
-            pointer.OnPointerDown({});
-            pointer.OnPointerUp({});
-            pointer.OnPointerClick({});
-            pointer.OnPointerExit({});
-        }
+        if (shown) PressButton(*button);
         Answer answer;
         answer.ok = interactable;
         answer.fields = {{"shown", shown}, {"interactable", interactable}};
@@ -254,6 +248,16 @@ struct Driver::Session {
                                     {"position", {p.x, p.y, p.z}},
                                     {"scale", {s.x, s.y, s.z}}});
             }
+        }
+        // Streaks keep the scale their quad had as a stretched unit mesh: 2 across, their length tall.
+        const Kiv::Application::Entities::Streaks& streaks = game->GetController().elements->RequireStreaks();
+        const Engine::Mat4 camera = streaks.gameObject->WorldMatrix();
+        for (int32_t i = 0; i < streaks.Count(); ++i) {
+            const Engine::Vec3 p = Engine::Vec3(camera * Engine::Vec4(streaks.At(i).centre, 1.0f));
+            elements.push_back({{"kind", "streaks"},
+                                {"index", i},
+                                {"position", {p.x, p.y, p.z}},
+                                {"scale", {2.0f, streaks.At(i).length, 2.0f}}});
         }
         Answer answer;
         answer.fields["elements"] = elements;

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <iostream>
 
-#include "App/AutoplayBot.h"
+#include "App/AutoplayRunner.h"
+#include "App/ButtonPress.h"
 #include "App/DemoRunner.h"
 #include "App/Driver.h"
 #include "App/Game.h"
@@ -19,35 +20,46 @@ constexpr int kHeadlessDefaultFrames = 600;
 
 // Headless frames are exactly 1/60 s so seeded runs repeat; windowed ones follow the clock,
 // capped so a stall does not jump the game ahead.
-int Run(const App::Options& options) {
+int Run(const App::Options& options, std::chrono::steady_clock::time_point launch) {
     std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
     if (platform == nullptr) return 1;
     App::Game game(options, std::move(*platform));
-    std::unique_ptr<App::AutoplayBot> bot;
-    if (options.autoplay) bot = std::make_unique<App::AutoplayBot>(game);
+    // The runner starts runs itself and plays them back to back, so a plain autoplayed run
+    // measures play, not the home screen.
+    std::unique_ptr<App::AutoplayRunner> runner;
+    if (options.autoplay) runner = std::make_unique<App::AutoplayRunner>(game);
     const int frames = options.frames > 0 ? options.frames : (options.headless ? kHeadlessDefaultFrames : 0);
     using Steady = std::chrono::steady_clock;
     Steady::time_point last = Steady::now();
+    bool homeShown = false;
     for (int frame = 0; (frames == 0 || frame < frames) && !game.QuitRequested(); ++frame) {
         const Steady::time_point now = Steady::now();
         const double delta =
             options.headless ? kFrame : std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
         last = now;
         if (frame + 1 == frames && !options.screenshot.empty()) game.RequestScreenshot(options.screenshot);
-        if (bot) bot->Steer();
+        if (runner) runner->Step();
         game.Frame(delta);
+        if (!homeShown && game.GetController().state == Kiv::Application::State::MENU &&
+            App::Pressable(game.Buttons().Find("menu.OnStart"))) {
+            homeShown = true;
+            std::fprintf(stderr, "stairfall: home screen interactive %.0f ms after start (frame %d)\n",
+                         std::chrono::duration<double, std::milli>(Steady::now() - launch).count(), frame + 1);
+        }
     }
     game.Shutdown();
     if (!game.ScreenshotsWritten()) return 1;
     if (options.headless)
-        std::fprintf(stderr, "stairfall: ran %d headless frames; state %s\n", frames,
-                     std::string(Kiv::Application::StateName(game.GetController().state)).c_str());
+        std::fprintf(stderr, "stairfall: ran %d headless frames; state %s; %d autoplayed runs\n", frames,
+                     std::string(Kiv::Application::StateName(game.GetController().state)).c_str(),
+                     runner ? runner->Runs() : 0);
     return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const auto launch = std::chrono::steady_clock::now();
     const App::ParsedOptions parsed = App::ParseOptions(argc, argv);
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "stairfall: %s\n", parsed.error.c_str());
@@ -68,5 +80,5 @@ int main(int argc, char** argv) {
     }
     if (options.demo) return App::RunDemo(options);
     if (options.drive) return App::Driver(options).Run(std::cin, std::cout);
-    return Run(options);
+    return Run(options, launch);
 }

@@ -134,7 +134,7 @@ std::span<const FlagHelp> FlagTable() {
     static constexpr FlagHelp kFlags[] = {
         {"--headless", "", "no window, no sound card; frames of exactly 1/60 s"},
         {"--drive", "", "read driver commands on standard input, answer JSON lines"},
-        {"--autoplay", "", "the bot steers the ball through the pointer"},
+        {"--autoplay", "", "the bot plays runs back to back from the home screen"},
         {"--seed", "N", "seed the random generator (repeatable runs)"},
         {"--prefs", "PATH", "preference store file (default: the per-user data folder)"},
         {"--clock", "T", "start the wall clock at T (YYYY-MM-DDTHH:MM:SS)"},
@@ -143,7 +143,7 @@ std::span<const FlagHelp> FlagTable() {
         {"--screenshot", "PATH", "write the last frame to a PNG file"},
         {"--fullscreen", "", "fill the screen (F11 switches while playing)"},
         {"--window", "WxH", "window size in screen coordinates (default: the last one used)"},
-        {"--no-vsync", "", "do not wait for the display's refresh"},
+        {"--no-vsync", "", "no vsync and no frame cap (frames as fast as they draw)"},
         {"--demo", "", "the engine demo scene"},
         {"--version", "", "the version, then exit"},
         {"--help", "", "this text"},

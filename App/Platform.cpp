@@ -35,6 +35,8 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     // Asking for a window size asks for a window, whatever the last start left.
     windowOptions.fullscreen = options.fullscreen || (remembered.fullscreen && !options.windowWidth);
     windowOptions.vsync = options.vsync;
+    // Without vsync nothing holds frames back: no frame cap either.
+    windowOptions.capFrameRate = options.vsync;
     auto window = Engine::SdlWindow::Open(windowOptions);
     if (window == nullptr) {
         KIV_LOG_ERROR("no window could be opened (try --headless, or SDL_VIDEODRIVER=offscreen without a display)");

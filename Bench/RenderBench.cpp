@@ -1,5 +1,6 @@
-// Frame time of the engine demo drawn offscreen at 540 x 960, and the time from launching the
-// game program to its first drawn frame. Run: build/Bench/RenderBench
+// Frame time of the engine demo drawn offscreen at 540 x 960, the time from launching the demo
+// to its first drawn frame, and from launching the game (a fresh store) to the first frame of
+// its home screen that takes taps. Run: build/Bench/RenderBench
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -90,9 +91,9 @@ void DemoFrameTime(benchmark::State& state) {
 }
 BENCHMARK(DemoFrameTime)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// Starts `stairfall --demo --frames 1` offscreen and waits for its report of the first frame
-// on standard error; the time counts from the spawn.
-double LaunchOnce(const std::string& program) {
+// Starts the program offscreen with `arguments` and waits for `marker` in its standard error;
+// the time counts from the spawn.
+double LaunchOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& marker) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1.0;
     posix_spawn_file_actions_t actions;
@@ -104,10 +105,13 @@ double LaunchOnce(const std::string& program) {
     std::vector<char*> envp;
     for (std::string& entry : environment) envp.push_back(entry.data());
     envp.push_back(nullptr);
-    const char* argv[] = {program.c_str(), "--demo", "--frames", "1", nullptr};
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
     pid_t child = 0;
     const Steady::time_point start = Steady::now();
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, const_cast<char**>(argv), envp.data());
+    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     double elapsed = -1.0;
@@ -117,7 +121,7 @@ double LaunchOnce(const std::string& program) {
         ssize_t got = 0;
         while (elapsed < 0.0 && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) {
             seen.append(buffer, static_cast<std::size_t>(got));
-            if (seen.find("first frame shown") != std::string::npos)
+            if (seen.find(marker) != std::string::npos)
                 elapsed = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
         }
         waitpid(child, nullptr, 0);
@@ -126,21 +130,33 @@ double LaunchOnce(const std::string& program) {
     return elapsed;
 }
 
-void LaunchToFirstFrame(benchmark::State& state) {
+void Launches(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& marker) {
     const std::string program = (ProgramFolder().parent_path() / "stairfall").string();
+    const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("stairfall-launch-" + std::to_string(::getpid()) + ".db");
+    std::vector<std::string> withPrefs = arguments;
+    withPrefs.insert(withPrefs.end(), {"--prefs", prefs.string()});
     std::vector<double> milliseconds;
     for (auto _ : state) {
-        const double elapsed = LaunchOnce(program);
+        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
+        const double elapsed = LaunchOnce(program, withPrefs, marker);
         if (elapsed < 0.0) {
-            state.SkipWithError("the demo did not report a first frame (no offscreen GL?)");
+            state.SkipWithError(("no '" + marker + "' report (no offscreen GL?)").c_str());
             return;
         }
         milliseconds.push_back(elapsed);
     }
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
     state.counters["max_ms"] = Percentile(milliseconds, 1.0);
 }
+
+void LaunchToFirstFrame(benchmark::State& state) { Launches(state, {"--demo", "--frames", "1"}, "first frame shown"); }
 BENCHMARK(LaunchToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void LaunchToInteractiveHome(benchmark::State& state) {
+    Launches(state, {"--frames", "60"}, "home screen interactive");
+}
+BENCHMARK(LaunchToInteractiveHome)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -84,7 +84,7 @@ public:
         const TrackValues& track = values.track;
         controller->generator->components.plate->settings.plate.space = {track.corridor, track.drop, track.gap};
         Environment* environment = controller->environment;
-        environment->streaks = controller->elements->characterDecoration2;
+        environment->streaks = controller->elements->streaks;
         environment->ballBoost = [ball = controller->character] { return ball->GetBoost(); };
         scene.InitializePending();
         NameStoreTiles(*controller->screens.store, buttons);

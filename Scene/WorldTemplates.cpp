@@ -10,13 +10,13 @@
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Application/Entities/Boost.h"
 #include "Kiv/Application/Entities/CharacterDecoration1.h"
-#include "Kiv/Application/Entities/CharacterDecoration2.h"
 #include "Kiv/Application/Entities/CharacterDecoration3.h"
 #include "Kiv/Application/Entities/Coin.h"
 #include "Kiv/Application/Entities/Decoration.h"
 #include "Kiv/Application/Entities/FinishPlate.h"
 #include "Kiv/Application/Entities/JumpDisk.h"
 #include "Kiv/Application/Entities/Plate.h"
+#include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Application/Entities/Trampoline.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
@@ -232,8 +232,10 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
     e->coin = t.Pool("gems", world, t.Pickup(false, pickupSound));
     e->characterDecoration1 = t.Pool("sparks", world,
                                      t.Simple<Entities::CharacterDecoration1>("Spark", MeshKind::SPHERE, Vec3(0.4f), Rgba{1, 1, 1, 1}));
-    e->characterDecoration2 = t.Pool("streaks", world,
-                                     t.Simple<Entities::CharacterDecoration2>("Streak", MeshKind::QUAD, {0.05f, 1, 1}, Rgba{1, 1, 1, 0}));
+    // The streaks fly in the main camera's own space.
+    GameObject* streakObject = scene.CreateObject("Streaks", controller->cameras.main->gameObject);
+    e->streaks = streakObject->Add<Entities::Streaks>();
+    e->streaks->field = streakObject->Add<Engine::QuadField>(Entities::Streaks::kCapacity);
     e->characterDecoration3 = t.Pool("splashes", world, t.Splash());
     e->currency = t.Pool("currency", canvas, t.UiIcon("GemIcon", assets.GetSprite("UI/gem"), kGemColour));
     e->wheelParticle = t.Pool("wheelParticles", canvas, WheelParticleTemplate(assets));
@@ -254,21 +256,18 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
 void WarmWorldPools(Controller& controller) {
     // The most live elements each pool reached over 200 000 autoplayed frames (all seven track
     // styles, boosts, wins and losses), with about a quarter more on top.
-    constexpr int32_t kDecorations = 280, kPlates = 100, kStreaks = 550, kJumpDisks = 16, kFinishPlates = 32;
+    constexpr int32_t kDecorations = 280, kPlates = 100, kJumpDisks = 16, kFinishPlates = 32;
     Elements& elements = *controller.elements;
     for (int32_t style = 1; style <= 7; ++style) elements.Decoration(style)->Warm(kDecorations);
     elements.plate->Warm(kPlates);
-    elements.characterDecoration2->Warm(kStreaks);
     elements.characterDecoration3->Warm(20);
     elements.coin->Warm(50);
     elements.chrGift->Warm(56);
     elements.jumpDisk->Warm(kJumpDisks);
     elements.finishPlate->Warm(kFinishPlates);
-    // Created elements move under the world (and streaks under the camera) and stay there.
+    // Created elements move under the world and stay there.
     GameObject* world = controller.environment->parent->gameObject;
     world->ReserveChildren(world->Children().size() + 7 * kDecorations + kPlates + kJumpDisks + kFinishPlates);
-    GameObject* camera = controller.cameras.main->gameObject;
-    camera->ReserveChildren(camera->Children().size() + kStreaks);
 }
 
 }  // namespace Scene

@@ -8,6 +8,10 @@
 
 namespace Kiv::Application {
 
+namespace Entities {
+class Streaks;
+}
+
 /// The register of the world's pools (wired in the scene description), with one call each to
 /// empty, freeze and thaw them. The `currency` pool holds the gem icons of reward popups that may
 /// be open over a world being rebuilt, so those three calls leave it alone.
@@ -27,8 +31,8 @@ public:
     /// Gems.
     Pool* coin = nullptr;
     Pool* characterDecoration1 = nullptr;
-    /// Speed streaks.
-    Pool* characterDecoration2 = nullptr;
+    /// Speed streaks (one particle system on the camera, emptied, frozen and thawed with the pools).
+    Entities::Streaks* streaks = nullptr;
     /// Landing splash pieces.
     Pool* characterDecoration3 = nullptr;
     /// Gem icons of the reward popups.
@@ -40,13 +44,15 @@ public:
     Pool* jumpDisk = nullptr;
 
     /// Every pool but `currency`, in the order Clear, Pause and Resume walk them.
-    std::array<Pool*, 17> WorldPools() const;
+    std::array<Pool*, 16> WorldPools() const;
     /// The decoration pool of track style 1 to 7.
     Pool* Decoration(int32_t style) const;
+    /// The speed streaks; not wired is a scene-builder mistake.
+    Entities::Streaks& RequireStreaks() const;
 
-    /// Destroys every live element of the world pools (without hooks).
+    /// Destroys every live element of the world pools (without hooks) and every streak.
     virtual void Clear();
-    /// Freezes / thaws every live element of the world pools.
+    /// Freezes / thaws every live element of the world pools and the streaks.
     virtual void Pause();
     virtual void Resume();
 };

@@ -13,8 +13,8 @@ namespace Engine {
 class SoundSource;
 }
 
-namespace Kiv {
-class Pool;
+namespace Kiv::Application::Entities {
+class Streaks;
 }
 
 namespace Kiv::Application {
@@ -68,8 +68,8 @@ public:
     /// The snow is playing.
     bool hasSnowPlay = false;
     SnowSwitch snowParticle;
-    /// The speed streaks' pool (the ball-decoration pool of the world).
-    Pool* streaks = nullptr;
+    /// The speed streaks on the main camera.
+    Entities::Streaks* streaks = nullptr;
     /// Whether the ball is boosting: a fifth of the streaks turn yellow then.
     BoostQuery ballBoost;
     /// The world's fog colour: the main camera's background colour of this frame.
@@ -124,6 +124,15 @@ public:
     void Tick() override;
 
 private:
+    /// The last background colour converted, and the scheme values it came from.
+    struct BackgroundCache {
+        bool valid = false;
+        int32_t index = 0;
+        float h = 0.0f, s = 0.0f, v = 0.0f;
+        Engine::Rgba color{};
+    };
+    mutable BackgroundCache backgroundCache;
+
     void Prepare();
     /// The ball was lost or reached the finish: settle the run, then the follow-up 0.1 s later.
     void EndRun(bool won);

@@ -4,19 +4,12 @@
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Math.h"
 #include "Kiv/Node_Color.h"
-#include "Kiv/Node_Misc.h"
 #include "Kiv/Node_Physics.h"
-#include "Kiv/Node_Position.h"
-#include "Kiv/Node_Rotation.h"
-#include "Kiv/Node_Scale.h"
-#include "Kiv/Pool.h"
 #include "Kiv/Tweener_Color.h"
-#include "Kiv/Tweener_Delay.h"
-#include "Kiv/Tweener_Misc.h"
-#include "Kiv/Tweener_Move.h"
 
 namespace Kiv::Application {
 
@@ -57,8 +50,12 @@ int32_t Shown(ControllerStore& store, Item::Type type, int32_t selected) {
 }  // namespace
 
 Engine::Rgba Environment::GetBackgroundColor() const {
+    // Every decoration asks each frame; the conversion runs only when the scheme changed.
     const auto i = static_cast<std::size_t>(colorIndex);
-    return HsvToRgb(colorBHs[i], colorBSs[i], colorBVs[i]);
+    BackgroundCache& c = backgroundCache;
+    if (!c.valid || c.index != colorIndex || c.h != colorBHs[i] || c.s != colorBSs[i] || c.v != colorBVs[i])
+        c = BackgroundCache{true, colorIndex, colorBHs[i], colorBSs[i], colorBVs[i], HsvToRgb(colorBHs[i], colorBSs[i], colorBVs[i])};
+    return c.color;
 }
 
 Engine::Rgba Environment::GetColor() const { return GetColor(colorFHs[static_cast<std::size_t>(colorIndex)]); }
@@ -100,22 +97,11 @@ void Environment::UpdateParticles() {
         Math::Max(Math::Abs(Node_Physics::GetVelocityY(c.character)), Math::Abs(Node_Physics::GetVelocityZ(c.character)));
     if (speed <= kStreakSpeed) return;
     for (int32_t count = 0; static_cast<float>(count) < speed / kStreakSpeed; ++count) {
-        Node* streak = streaks->Create();
-        Node_Misc::SetParent(streak, c.cameras.main, false);
         // Only a random direction is wanted, so degrees drawn and read as radians serve.
         const double r = Math::Random(0.0f, 360.0f);
-        const double cx = Math::Cos(r);
-        const double cy = Math::Sin(r);
         const bool boosting = ballBoost && ballBoost();
-        Node_Color::SetColor(streak, boosting && Math::Probably(20) ? kBoostStreak : kPlainStreak);
-        streak->StopTweens(false);
-        Node_Scale::SetScale(streak, 2.0, Math::Random(20.0f, 40.0f), 2.0);
-        Node_Color::SetFade(streak, 0.0);
-        Node_Position::SetPosition(streak, 0.0, 0.0, 50.0);
-        Node_Rotation::SetRotation(streak, 0.0, 0.0, Math::Rad2Deg(Math::Atan2(cy, cx)) + 90.0);
-        streak->Sequence({Tweener_Delay::Delay(streak, 0.2), Tweener_Color::Fade(streak, 0.4, 0.8)});
-        streak->Sequence({Tweener_Move::MoveBy(streak, 1.0, cx * 50.0, cy * 50.0, -50.0),
-                          Tweener_Misc::Finish(streak, [streak] { streak->Destroy(true); })});
+        const Engine::Rgba& color = boosting && Math::Probably(20) ? kBoostStreak : kPlainStreak;
+        streaks->Emit(static_cast<float>(Math::Cos(r)), static_cast<float>(Math::Sin(r)), Math::Random(20.0f, 40.0f), color);
     }
 }
 

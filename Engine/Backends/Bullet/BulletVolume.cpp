@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Backends/Bullet/BulletBody.h"
 #include "Engine/Backends/Bullet/BulletContext.h"
@@ -82,7 +83,19 @@ void BulletVolume::Sync(BulletContext& context, float delta) {
         seenVersion = version;
         seenCenter = part.center;
         seenSize = size;
-        const BulletMath::Pose pose = BulletMath::PoseOf(object.WorldMatrix());
+        const Mat4 world = object.WorldMatrix();
+        const glm::mat3 axes(world);
+        BulletMath::Pose pose;
+        if (axesKnown && std::memcmp(&axes, &seenAxes, sizeof axes) == 0) {
+            pose.scale = seenScale;
+            pose.transform = btTransform(seenBasis, BulletMath::ToBullet(Vec3(world[3])));
+        } else {
+            pose = BulletMath::PoseOf(world);
+            seenAxes = axes;
+            seenBasis = pose.transform.getBasis();
+            seenScale = pose.scale;
+            axesKnown = true;
+        }
         resized = Resize(pose.scale);
         placement = pose.transform * btTransform(btMatrix3x3::getIdentity(), offset);
     }

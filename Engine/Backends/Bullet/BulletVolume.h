@@ -5,6 +5,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "Engine/Backends/Bullet/BulletMath.h"
 #include "Engine/Core/MathTypes.h"
 
 namespace Engine {
@@ -59,6 +60,12 @@ private:
     // What the shape and placement were computed from, to skip still volumes cheaply.
     uint32_t seenVersion = 0;
     Vec3 seenCenter{0.0f};
+    // The turn and scale part of the world matrix last decomposed, and what it gave: an object
+    // that only slides (a moving plate) reuses them and takes just its new position.
+    glm::mat3 seenAxes{0.0f};
+    btMatrix3x3 seenBasis = btMatrix3x3::getIdentity();
+    btVector3 seenScale{0, 0, 0};
+    bool axesKnown = false;
     Vec3 seenSize{0.0f};
     btVector3 extents{0, 0, 0};
     btVector3 offset{0, 0, 0};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Backends/Gles3/GlCounters.h"
 #include "Engine/Backends/Gles3/GlMeshes.h"
 #include "Engine/Backends/Gles3/GlShaders.h"
 #include "Engine/Backends/Gles3/GlStream.h"
@@ -8,12 +9,14 @@
 
 namespace Engine {
 
-/// What both drawing passes share: programs, meshes, textures, streamed vertices and text.
+/// What both drawing passes share: programs, meshes, textures, streamed vertices, text and the
+/// frame's counters.
 struct GlResources {
+    GlCounters counters;
     GlShaders shaders;
-    GlMeshes meshes;
+    GlMeshes meshes{counters};
     GlTextures textures;
-    GlStream stream;
+    GlStream stream{counters};
     GlText text;
 };
 

@@ -1,38 +1,79 @@
 #include "Engine/Backends/Gles3/GlShaders.h"
 
+#include <string>
+
 #include "Engine/Render/RenderSettings.h"
 
 namespace Engine {
 
 namespace {
 
-const char* kMeshVertex = R"(#version 300 es
+// The lit mesh program comes in two forms that share their code: one object per draw (model,
+// normal matrix, colour and lighting switch as uniforms), and many per draw (the same as
+// per-instance attributes, passed on unchanged, so both draw the same pixels).
+const char* kMeshVertexOne = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uViewProjection;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
+#define MODEL uModel
+#define NORMAL_MATRIX uNormalMatrix
+)";
+
+const char* kMeshVertexMany = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in mat4 aModel;
+layout(location = 7) in mat3 aNormalMatrix;
+layout(location = 10) in vec4 aColor;
+layout(location = 11) in float aLit;
+flat out vec4 vColor;
+flat out float vLit;
+#define MODEL aModel
+#define NORMAL_MATRIX aNormalMatrix
+)";
+
+const char* kMeshVertexBody = R"(
+uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = MODEL * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = NORMAL_MATRIX * aNormal;
     vUv = aUv;
+#ifdef INSTANCED
+    vColor = aColor;
+    vLit = aLit;
+#endif
     gl_Position = uViewProjection * world;
 }
 )";
 
-const char* kMeshFragment = R"(#version 300 es
+const char* kMeshFragmentOne = R"(#version 300 es
 precision highp float;
+uniform vec4 uColor;
+uniform float uLit;
+#define COLOR uColor
+#define LIT uLit
+)";
+
+const char* kMeshFragmentMany = R"(#version 300 es
+precision highp float;
+flat in vec4 vColor;
+flat in float vLit;
+#define COLOR vColor
+#define LIT vLit
+)";
+
+const char* kMeshFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform float uLit;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
@@ -43,9 +84,9 @@ uniform float uFogEnd;
 uniform vec3 uCameraPosition;
 out vec4 outColor;
 void main() {
-    vec4 c = texture(uTexture, vUv) * uColor;
+    vec4 c = texture(uTexture, vUv) * COLOR;
     float diffuse = max(dot(normalize(vNormal), -uLightDirection), 0.0);
-    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, uLit);
+    vec3 light = mix(vec3(1.0), uAmbient + uLightColor * diffuse, LIT);
     vec3 rgb = c.rgb * light;
     float distance = length(vWorld - uCameraPosition);
     float clear = clamp((uFogEnd - distance) / max(uFogEnd - uFogStart, 0.0001), 0.0, 1.0);
@@ -112,10 +153,18 @@ void LightUniforms::Apply(const RenderSettings& settings) const {
     glUniform3f(ambient, settings.ambientColor.r, settings.ambientColor.g, settings.ambientColor.b);
 }
 
-GlShaders::GlShaders() : mesh("mesh", kMeshVertex, kMeshFragment), flat("flat", kFlatVertex, kFlatFragment) {
+GlShaders::GlShaders()
+    : mesh("mesh", (std::string(kMeshVertexOne) + kMeshVertexBody).c_str(),
+           (std::string(kMeshFragmentOne) + kMeshFragmentBody).c_str()),
+      meshes("meshes", (std::string(kMeshVertexMany) + "#define INSTANCED\n" + kMeshVertexBody).c_str(),
+             (std::string(kMeshFragmentMany) + kMeshFragmentBody).c_str()),
+      flat("flat", kFlatVertex, kFlatFragment) {
     auto fogOf = [](const GlProgram& program) {
         return FogUniforms{program.Uniform("uFog"), program.Uniform("uFogColor"), program.Uniform("uFogStart"),
                            program.Uniform("uFogEnd"), program.Uniform("uCameraPosition")};
+    };
+    auto lightOf = [](const GlProgram& program) {
+        return LightUniforms{program.Uniform("uLightDirection"), program.Uniform("uLightColor"), program.Uniform("uAmbient")};
     };
     meshUniforms = {mesh.Uniform("uViewProjection"),
                     mesh.Uniform("uModel"),
@@ -123,8 +172,9 @@ GlShaders::GlShaders() : mesh("mesh", kMeshVertex, kMeshFragment), flat("flat", 
                     mesh.Uniform("uColor"),
                     mesh.Uniform("uTexture"),
                     mesh.Uniform("uLit"),
-                    LightUniforms{mesh.Uniform("uLightDirection"), mesh.Uniform("uLightColor"), mesh.Uniform("uAmbient")},
+                    lightOf(mesh),
                     fogOf(mesh)};
+    meshesUniforms = {meshes.Uniform("uViewProjection"), meshes.Uniform("uTexture"), lightOf(meshes), fogOf(meshes)};
     flatUniforms = {flat.Uniform("uViewProjection"), flat.Uniform("uTint"), flat.Uniform("uTexture"), flat.Uniform("uAdditive"),
                     fogOf(flat)};
 }

@@ -20,10 +20,12 @@ struct LightUniforms {
     void Apply(const RenderSettings& settings) const;
 };
 
-/// The two programs every draw uses, with their uniform locations looked up once.
+/// The programs every draw uses, with their uniform locations looked up once.
 /// Lit meshes: model, normal matrix, material colour and texture, one directional light plus
-/// ambient, linear fog. Flat vertices (sprites, particles, trails, lines, UI, text): position,
-/// uv and colour per vertex, times a tint and a texture, with optional fog.
+/// ambient, linear fog; `meshes` is the same program drawing many copies of one mesh at once,
+/// with model, normal matrix, colour and lighting switch per instance. Flat vertices (sprites,
+/// particles, trails, lines, UI, text): position, uv and colour per vertex, times a tint and a
+/// texture, with optional fog.
 struct GlShaders {
     GlShaders();
 
@@ -33,6 +35,13 @@ struct GlShaders {
         LightUniforms light;
         FogUniforms fog;
     } meshUniforms{};
+
+    GlProgram meshes;
+    struct {
+        GLint viewProjection, texture;
+        LightUniforms light;
+        FogUniforms fog;
+    } meshesUniforms{};
 
     GlProgram flat;
     struct {

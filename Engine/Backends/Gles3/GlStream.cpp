@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-GlStream::GlStream() {
+GlStream::GlStream(GlCounters& frameCounters) : counters(frameCounters) {
     scratch.reserve(8192);
     glGenVertexArrays(1, &vertexArray);
     glBindVertexArray(vertexArray);
@@ -31,12 +31,10 @@ void GlStream::Orphan() {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(kCapacity) * static_cast<GLsizeiptr>(sizeof(FlatVertex)), nullptr,
                  GL_STREAM_DRAW);
     cursor = 0;
+    ++orphans;
 }
 
-void GlStream::Begin() {
-    glBindBuffer(GL_ARRAY_BUFFER, buffer);
-    Orphan();
-}
+void GlStream::Begin() { glBindBuffer(GL_ARRAY_BUFFER, buffer); }
 
 void GlStream::Draw() {
     auto count = static_cast<GLsizei>(scratch.size());
@@ -48,6 +46,7 @@ void GlStream::Draw() {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(cursor) * static_cast<GLintptr>(sizeof(FlatVertex)),
                     static_cast<GLsizeiptr>(count) * static_cast<GLsizeiptr>(sizeof(FlatVertex)), scratch.data());
     glDrawArrays(GL_TRIANGLES, cursor, count);
+    ++counters.drawCalls;
     cursor += count;
     scratch.clear();
 }

@@ -45,6 +45,7 @@ void Gles3Graphics::Draw(const Scene& scene) {
     glViewport(x, y, width, height);
     glScissor(x, y, width, height);
     glEnable(GL_SCISSOR_TEST);
+    resources->counters.BeginFrame();
     resources->stream.Begin();
     world->Draw(scene, area.size);
     ui->Draw(scene, area.size);
@@ -52,6 +53,12 @@ void Gles3Graphics::Draw(const Scene& scene) {
 }
 
 void Gles3Graphics::Finish() { glFinish(); }
+
+int32_t Gles3Graphics::DrawCalls() const { return resources->counters.drawCalls; }
+
+int32_t Gles3Graphics::ProgramSwitches() const { return resources->counters.programSwitches; }
+
+int32_t Gles3Graphics::StreamOrphans() const { return resources->stream.Orphans(); }
 
 const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
     const Vec2 pixels = window.DrawableSize();

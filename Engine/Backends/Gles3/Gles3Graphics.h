@@ -27,6 +27,11 @@ public:
     /// Waits until every drawing command so far has finished (an offscreen swap does not wait:
     /// benchmarks call this to time whole frames).
     void Finish();
+    /// The last drawn frame's draw calls and program switches (for benchmarks).
+    int32_t DrawCalls() const;
+    int32_t ProgramSwitches() const;
+    /// Times the streamed-vertex ring was orphaned since the start.
+    int32_t StreamOrphans() const;
 
     /// The frame just drawn as opaque RGBA rows, top row first; `width` and `height` receive
     /// its size. The returned bytes live until the next call.

@@ -45,7 +45,7 @@ void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
     const auto& f = gl.shaders.flatUniforms;
-    glUseProgram(gl.shaders.flat.Id());
+    gl.counters.UseProgram(gl.shaders.flat.Id());
     glUniformMatrix4fv(f.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
     f.fog.Apply(settings, false, Vec3(0.0f));
     glUniform1f(f.additive, 0.0f);
@@ -197,7 +197,7 @@ void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool 
         model = model * mesh.LocalMatrix();
     }
     const auto& u = gl.shaders.meshUniforms;
-    glUseProgram(gl.shaders.mesh.Id());
+    gl.counters.UseProgram(gl.shaders.mesh.Id());
     glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
     glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
@@ -216,7 +216,7 @@ void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool 
     gl.meshes.Draw(mesh.mesh);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    glUseProgram(gl.shaders.flat.Id());
+    gl.counters.UseProgram(gl.shaders.flat.Id());
 }
 
 }  // namespace Engine

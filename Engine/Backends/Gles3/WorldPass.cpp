@@ -11,6 +11,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleEmitter.h"
 #include "Engine/Render/PolyLine.h"
+#include "Engine/Render/QuadField.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/TextMesh.h"
 #include "Engine/Render/TrailLine.h"
@@ -41,6 +42,8 @@ Mat4 Unscaled(const Mat4& m) {
 
 WorldPass::WorldPass(GlResources& resources) : gl(resources) {
     opaque.reserve(1024);
+    opaqueOrder.reserve(1024);
+    opaqueInstances.reserve(1024);
     blended.reserve(1024);
 }
 
@@ -92,6 +95,11 @@ void WorldPass::Collect(const Scene& scene) {
         if (Shown(*emitter) && !UiLayout::IsInUi(*emitter->gameObject))
             blended.push_back({Kind::PARTICLES, emitter, emitter->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
     }
+    for (Component* part : scene.PartsOf<QuadField>()) {
+        const auto* field = static_cast<const QuadField*>(part);
+        if (Shown(*field) && !field->quads.empty())
+            blended.push_back({Kind::QUADS, field, field->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});
+    }
     addAll(scene.PartsOf<TrailLine>(), Kind::TRAIL);
     addAll(scene.PartsOf<PolyLine>(), Kind::LINE);
     for (Component* part : scene.PartsOf<TextMesh>()) {
@@ -120,12 +128,6 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
         glClear(GL_DEPTH_BUFFER_BIT);
     }
 
-    const auto& u = gl.shaders.meshUniforms;
-    glUseProgram(gl.shaders.mesh.Id());
-    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-    u.light.Apply(settings);
-    u.fog.Apply(settings, true, eye);
-    glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
 
     glEnable(GL_DEPTH_TEST);
@@ -134,10 +136,13 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
-    for (const MeshRenderer* mesh : opaque) DrawMesh(*mesh, false);
+    DrawOpaque();
+
+    // Blended meshes draw one at a time, with the single-object program.
+    UseLit(gl.shaders.mesh, gl.shaders.meshUniforms);
 
     const auto& f = gl.shaders.flatUniforms;
-    glUseProgram(gl.shaders.flat.Id());
+    gl.counters.UseProgram(gl.shaders.flat.Id());
     glUniformMatrix4fv(f.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
     f.fog.Apply(settings, true, eye);
     glUniform1i(f.texture, 0);
@@ -153,6 +158,53 @@ void WorldPass::DrawCamera(const Scene&, const Camera& camera, const Vec2& pixel
     for (const Blended& item : blended) DrawBlended(item);
     glDepthMask(GL_TRUE);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+template <typename Uniforms>
+void WorldPass::UseLit(const GlProgram& program, const Uniforms& u) {
+    gl.counters.UseProgram(program.Id());
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+    u.light.Apply(settings);
+    u.fog.Apply(settings, true, eye);
+    glUniform1i(u.texture, 0);
+}
+
+void WorldPass::DrawOpaque() {
+    opaqueOrder.clear();
+    opaqueInstances.clear();
+    for (const MeshRenderer* renderer : opaque) {
+        MeshInstance instance;
+        instance.model = renderer->gameObject->WorldMatrix() * renderer->LocalMatrix();
+        instance.normalMatrix = glm::transpose(glm::inverse(glm::mat3(instance.model)));
+        instance.color = renderer->material.color;
+        instance.lit = renderer->material.unlit ? 0.0f : 1.0f;
+        // A mirrored object turns its faces the other way round.
+        const bool mirrored = glm::determinant(glm::mat3(instance.model)) < 0.0f;
+        const GLuint texture = gl.textures.Get(renderer->material.mainTexture);
+        const uint64_t key = (static_cast<uint64_t>(renderer->mesh) << 33) | (static_cast<uint64_t>(mirrored) << 32) | texture;
+        opaqueOrder.push_back({key, static_cast<int32_t>(opaqueInstances.size()), texture});
+        opaqueInstances.push_back(instance);
+    }
+    if (opaqueOrder.empty()) return;
+    // Equal keys keep their scene order, so ties in depth resolve as before.
+    std::sort(opaqueOrder.begin(), opaqueOrder.end(), [](const OpaqueDraw& a, const OpaqueDraw& b) {
+        return a.key != b.key ? a.key < b.key : a.sequence < b.sequence;
+    });
+    instances.Clear();
+    for (const OpaqueDraw& draw : opaqueOrder) instances.Add(opaqueInstances[static_cast<std::size_t>(draw.sequence)]);
+    instances.Upload();
+
+    UseLit(gl.shaders.meshes, gl.shaders.meshesUniforms);
+    const auto count = static_cast<int32_t>(opaqueOrder.size());
+    for (int32_t first = 0; first < count;) {
+        const OpaqueDraw& head = opaqueOrder[static_cast<std::size_t>(first)];
+        int32_t end = first + 1;
+        while (end < count && opaqueOrder[static_cast<std::size_t>(end)].key == head.key) ++end;
+        glBindTexture(GL_TEXTURE_2D, head.texture);
+        glFrontFace((head.key >> 32 & 1u) != 0 ? GL_CCW : GL_CW);
+        gl.meshes.DrawInstances(static_cast<MeshKind>(head.key >> 33), instances.Buffer(), first, end - first);
+        first = end;
+    }
 }
 
 void WorldPass::DrawMesh(const MeshRenderer& renderer, bool isBlended) {
@@ -181,10 +233,10 @@ void WorldPass::DrawBlended(const Blended& item) {
     const auto& f = gl.shaders.flatUniforms;
     std::vector<FlatVertex>& out = gl.stream.Vertices();
     if (item.kind == Kind::MESH) {
-        glUseProgram(gl.shaders.mesh.Id());
+        gl.counters.UseProgram(gl.shaders.mesh.Id());
         glEnable(GL_CULL_FACE);
         DrawMesh(*static_cast<const MeshRenderer*>(item.part), true);
-        glUseProgram(gl.shaders.flat.Id());
+        gl.counters.UseProgram(gl.shaders.flat.Id());
         return;
     }
     glDisable(GL_CULL_FACE);
@@ -238,6 +290,21 @@ void WorldPass::DrawBlended(const Blended& item) {
             }
             const Texture* texture = renderer.material.mainTexture;
             UseFlat(texture != nullptr ? gl.textures.Get(texture) : gl.textures.SoftDot(), renderer.material.additive);
+            break;
+        }
+        case Kind::QUADS: {
+            const auto& field = static_cast<const QuadField&>(renderer);
+            const Mat4 world = field.gameObject->WorldMatrix();
+            const Vec2 uvs[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+            for (const QuadField::Quad& q : field.quads) {
+                if (q.color.a <= 0.0f) continue;
+                const Vec3 along = Vec3(q.axis.x, q.axis.y, 0.0f) * (0.5f * q.length);
+                const Vec3 across = Vec3(-q.axis.y, q.axis.x, 0.0f) * (0.5f * q.width);
+                auto at = [&](const Vec3& local) { return Vec3(world * Vec4(q.centre + local, 1.0f)); };
+                const Vec3 corners[4] = {at(-across - along), at(-across + along), at(across + along), at(across - along)};
+                AppendQuad(out, corners, uvs, q.color);
+            }
+            UseFlat(gl.textures.Get(renderer.material.mainTexture), renderer.material.additive);
             break;
         }
         case Kind::TRAIL: {

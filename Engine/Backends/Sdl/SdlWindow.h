@@ -48,6 +48,8 @@ public:
     SdlGamepads& Gamepads() { return *gamepads; }
 
     bool VsyncOn() const { return vsyncOn; }
+    /// Whether Present waits out the rest of each frame.
+    bool CapsFrameRate() const { return capFrameRate; }
 
 private:
     SdlWindow() = default;

@@ -169,9 +169,11 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(std::vector<Prefer
         }
     }
 
-    // A rollback journal with full syncs: the commit is durable once Save returns, and a journal
-    // left by a killed process is rolled back on the next open.
-    int code = Execute(database, "PRAGMA journal_mode = DELETE; PRAGMA synchronous = FULL");
+    // A write-ahead log with normal syncs: a commit is one append to the log, with no sync on the
+    // frame that saves, and it survives a kill of the process once Save returns (only a power
+    // cut may lose the last commits). A log left by a killed process is replayed up to its last
+    // commit on the next open.
+    int code = Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (code != SQLITE_OK) return Fail(code, problem);
 
     {

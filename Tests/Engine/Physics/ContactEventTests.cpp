@@ -221,3 +221,20 @@ TEST(PhysicsContacts, FastBallStoppedShortOfASurfaceTouchesIt) {
     EXPECT_GT(BodyOf(ball).velocity.y, -5.0f) << "the floor stopped the fall";
     EXPECT_EQ(log->Changes(), std::vector<std::string>{"ContactEnter:floor"});
 }
+
+// A volume that slides keeps its turn from before; once it turns, its new reach counts at once.
+TEST(PhysicsContacts, ASlidingTriggerThatTurnsReachesWithItsNewLength) {
+    World world;
+    world.Box("floor", {0, 0, 0}, {20, 1, 20});
+    auto* ball = world.Ball("ball", {4, 1, 0});
+    auto* bar = world.Box("bar", {0, 1, 0}, {1, 1, 10}, true);
+    auto* log = world.Log(ball);
+    for (int step = 1; step <= 5; ++step) {
+        bar->localPosition.x = 0.1f * static_cast<float>(step);
+        world.Run(1);
+    }
+    EXPECT_EQ(log->Count("OverlapEnter:bar"), 0) << "along z the bar stays clear of the ball";
+    bar->localRotation = {0.0f, 90.0f, 0.0f};
+    world.Run(1);
+    EXPECT_EQ(log->Count("OverlapEnter:bar"), 1) << "turned along x the bar reaches the ball";
+}

@@ -15,6 +15,7 @@
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/QuadField.h"
 #include "Engine/Render/RectTransform.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/UIText.h"
@@ -187,6 +188,74 @@ TEST_F(OffscreenRender, BackFacesAreCulledAndFrontFacesDrawn) {
     Draw();
     ExpectNear(At(5, 5), {0, 0, 0}, 0, "room walls seen from inside");
     ExpectNear(At(kWidth / 2, kHeight / 2), {255, 255, 255}, 1, "sphere seen from outside");
+}
+
+// Opaque meshes draw as copies of one mesh at a time; each copy keeps its own colour, and a
+// mirrored copy (its faces turned the other way) goes in a run of its own and still shows.
+TEST_F(OffscreenRender, OpaqueCopiesOfOneMeshDrawTogetherEachInItsOwnColour) {
+    AddCamera(Rgba255(0, 0, 0));
+    struct Piece {
+        MeshKind kind;
+        float x;
+        float scaleX;
+        Pixel colour;
+    } pieces[] = {{MeshKind::BOX, -1.5f, 1.0f, {220, 20, 20}},
+                  {MeshKind::SPHERE, 0.0f, 1.0f, {20, 20, 220}},
+                  {MeshKind::BOX, 1.5f, 1.0f, {20, 220, 20}},
+                  {MeshKind::BOX, 0.0f, -1.0f, {220, 220, 20}}};
+    for (const Piece& piece : pieces) {
+        GameObject* object = scene.CreateObject("Piece");
+        // The mirrored box sits below the others.
+        object->localPosition = Vec3(piece.x, piece.scaleX < 0.0f ? -1.5f : 0.0f, 8.0f);
+        object->localScale = Vec3(piece.scaleX, 1.0f, 1.0f);
+        auto* mesh = object->Add<MeshRenderer>(piece.kind);
+        mesh->material.unlit = true;
+        mesh->material.color = Rgba255(static_cast<uint8_t>(piece.colour.r), static_cast<uint8_t>(piece.colour.g),
+                                       static_cast<uint8_t>(piece.colour.b));
+    }
+    Draw();
+    EXPECT_EQ(graphics->DrawCalls(), 3) << "boxes, the mirrored box, the sphere";
+    const int y = kHeight / 2, below = kHeight / 2 + 78;
+    ExpectNear(At(kWidth / 2 - 78, y), pieces[0].colour, 2, "left box");
+    ExpectNear(At(kWidth / 2, y), pieces[1].colour, 2, "sphere");
+    ExpectNear(At(kWidth / 2 + 78, y), pieces[2].colour, 2, "right box");
+    ExpectNear(At(kWidth / 2, below), pieces[3].colour, 2, "mirrored box");
+}
+
+// Each quad of a field lies along its own axis with its width across it; a clear one shows nothing.
+TEST_F(OffscreenRender, QuadFieldsDrawEachQuadAlongItsAxisInOneDraw) {
+    AddCamera(Rgba255(0, 0, 0));
+    GameObject* object = scene.CreateObject("Field");
+    object->localPosition = Vec3(0.0f, 0.0f, 8.0f);
+    auto* field = object->Add<QuadField>(4);
+    QuadField::Quad across;
+    across.axis = {1.0f, 0.0f};
+    across.width = 0.2f;
+    across.length = 4.0f;
+    across.color = Rgba255(255, 255, 255);
+    QuadField::Quad clear = across;
+    clear.axis = {0.0f, 1.0f};
+    clear.color.a = 0.0f;
+    EXPECT_TRUE(field->Add(across));
+    EXPECT_TRUE(field->Add(clear));
+    Draw();
+    EXPECT_EQ(graphics->DrawCalls(), 1);
+    ExpectNear(At(kWidth / 2, kHeight / 2), {255, 255, 255}, 2, "the middle of the bar");
+    ExpectNear(At(kWidth / 2 + 60, kHeight / 2), {255, 255, 255}, 2, "along the bar");
+    ExpectNear(At(kWidth / 2, kHeight / 2 - 30), {0, 0, 0}, 0, "across the bar, past its width; the clear quad");
+}
+
+// The streamed vertices ring through one buffer: frames that fit in it never replace its storage.
+TEST_F(OffscreenRender, StreamedVerticesKeepTheirBufferFrameAfterFrame) {
+    AddCamera(Rgba255(0, 0, 0));
+    GameObject* object = scene.CreateObject("Field");
+    object->localPosition = Vec3(0.0f, 0.0f, 8.0f);
+    auto* field = object->Add<QuadField>(1);
+    field->Add(QuadField::Quad{});
+    Draw();
+    const int32_t orphans = graphics->StreamOrphans();
+    for (int i = 0; i < 30; ++i) Draw();
+    EXPECT_EQ(graphics->StreamOrphans(), orphans);
 }
 
 TEST_F(OffscreenRender, TextLeavesPixelsInsideItsRectangleOnly) {

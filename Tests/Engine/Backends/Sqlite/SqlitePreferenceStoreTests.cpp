@@ -26,11 +26,14 @@ std::vector<std::string> FolderNames(const TestFolder& folder) {
 
 // A saved store large enough to span several database pages.
 std::string WriteLargeStore(const std::filesystem::path& file) {
-    SqlitePreferenceStore store(file);
-    for (int i = 0; i < 300; ++i) {
-        store.SetString("key." + std::to_string(i), std::string(60, static_cast<char>('a' + i % 26)));
+    {
+        SqlitePreferenceStore store(file);
+        for (int i = 0; i < 300; ++i) {
+            store.SetString("key." + std::to_string(i), std::string(60, static_cast<char>('a' + i % 26)));
+        }
+        EXPECT_TRUE(store.Save());
     }
-    EXPECT_TRUE(store.Save());
+    // Closed: the log is folded into the file.
     return TestFolder::Read(file);
 }
 
@@ -106,7 +109,8 @@ TEST(SqlitePreferenceStore, ClearIsDurableOnlyWithSave) {
 
 // A child process saves in a loop, each round a whole new state (a clear plus a different set of
 // keys, or an update of every key), and is killed at varying moments: the store must reopen with
-// exactly one round's state.
+// exactly one round's state, the last one saved or the one being saved. The child reports each
+// save's start and end through a pipe.
 TEST(SqlitePreferenceStore, KillDuringSaveLeavesOneSavedStateWhole) {
     const auto keysOf = [](int32_t round) { return 20 + round % 7; };
     int interrupted = 0;
@@ -115,10 +119,13 @@ TEST(SqlitePreferenceStore, KillDuringSaveLeavesOneSavedStateWhole) {
         const auto file = folder / "prefs.db";
         int ready[2];
         ASSERT_EQ(pipe(ready), 0);
+        int progress[2];
+        ASSERT_EQ(pipe(progress), 0);
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             close(ready[0]);
+            close(progress[0]);
             SqlitePreferenceStore store(file);
             for (int32_t round = 1;; ++round) {
                 if (round % 2 == 1) {
@@ -130,11 +137,14 @@ TEST(SqlitePreferenceStore, KillDuringSaveLeavesOneSavedStateWhole) {
                     }
                 }
                 store.SetString("round", std::to_string(round));
+                if (write(progress[1], "b", 1) != 1) _exit(4);
                 if (!store.Save()) _exit(2);
+                if (write(progress[1], "e", 1) != 1) _exit(4);
                 if (round == 1 && write(ready[1], "s", 1) != 1) _exit(3);
             }
         }
         close(ready[1]);
+        close(progress[1]);
         char signal = 0;
         ASSERT_EQ(read(ready[0], &signal, 1), 1);
         close(ready[0]);
@@ -144,13 +154,17 @@ TEST(SqlitePreferenceStore, KillDuringSaveLeavesOneSavedStateWhole) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child stopped by itself: " << status;
 
-        // A journal left behind means the kill landed inside a transaction.
-        interrupted += std::filesystem::exists(folder / "prefs.db-journal") ? 1 : 0;
+        int32_t started = 0, saved = 0;
+        char mark = 0;
+        while (read(progress[0], &mark, 1) == 1) (mark == 'b' ? started : saved) += 1;
+        close(progress[0]);
+        interrupted += started > saved ? 1 : 0;
         SqlitePreferenceStore store(file);
         ASSERT_TRUE(store.IsDurable());
         EXPECT_TRUE(store.KeptAside().empty());
         const int32_t round = std::stoi(store.GetString("round", "0"));
         ASSERT_GE(round, 1);
+        EXPECT_TRUE(round == saved || round == started) << round << " after " << saved << " saves, " << started << " begun";
         const std::vector<PreferenceEntry> entries = store.Entries();
         EXPECT_EQ(static_cast<int>(entries.size()), 1 + keysOf(round % 2 == 1 ? round : round - 1)) << round;
         for (const PreferenceEntry& entry : entries) {
@@ -219,9 +233,11 @@ TEST(SqlitePreferenceStore, JournalOfAnUnreadableFileMovesWithIt) {
 TEST(SqlitePreferenceStore, EmptyFileIsAnEmptyStoreNotACorruptOne) {
     TestFolder folder;
     const auto file = folder.Write("prefs.db", "");
-    SqlitePreferenceStore store(file);
-    EXPECT_TRUE(store.IsDurable());
-    EXPECT_TRUE(store.KeptAside().empty());
+    {
+        SqlitePreferenceStore store(file);
+        EXPECT_TRUE(store.IsDurable());
+        EXPECT_TRUE(store.KeptAside().empty());
+    }
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"prefs.db"});
 }
 

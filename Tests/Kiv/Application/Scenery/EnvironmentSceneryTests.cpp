@@ -5,10 +5,12 @@
 #include "Engine/Core/Random.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Render/Camera.h"
+#include "Engine/Render/QuadField.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Kiv/Application/Control.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Environment.h"
+#include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Misc.h"
 #include "Kiv/Pool.h"
@@ -19,7 +21,7 @@ using Kiv::Application::Environment;
 namespace {
 
 // A director with its camera, the control that carries the element colour, the world pools and
-// a pool of streaks whose elements carry a sprite (colour and fade).
+// the streaks on the camera.
 struct SceneryScene : Tests::GameFixture {
     SceneryScene() {
         Engine::Random::Shared().Seed(5);
@@ -28,13 +30,10 @@ struct SceneryScene : Tests::GameFixture {
         control = Add<Kiv::Application::Control, Engine::SpriteRenderer>("control");
         elements = Add<Kiv::Application::Elements>("elements");
         environment = Add<Environment>("environment");
-        streaks = Add<Kiv::Pool>("streaks");
-        streaks->reference = [](Engine::Scene& s, Engine::GameObject* parent) {
-            Engine::GameObject* object = s.CreateObject("streak", parent);
-            object->Add<Engine::SpriteRenderer>();
-            object->Add<Kiv::Node>();
-            return object;
-        };
+        Engine::GameObject* streakObject = scene.CreateObject("streaks", camera->gameObject);
+        streaks = streakObject->Add<Kiv::Application::Entities::Streaks>();
+        streaks->field = streakObject->Add<Engine::QuadField>(Kiv::Application::Entities::Streaks::kCapacity);
+        elements->streaks = streaks;
         controller->cameras.main = camera;
         controller->control = control;
         controller->elements = elements;
@@ -43,8 +42,7 @@ struct SceneryScene : Tests::GameFixture {
         for (Kiv::Pool** pool : {&elements->decoration1, &elements->decoration2, &elements->decoration3,
                                  &elements->decoration4, &elements->decoration5, &elements->decoration6,
                                  &elements->decoration7, &elements->plate, &elements->boost, &elements->coin,
-                                 &elements->characterDecoration1, &elements->characterDecoration2,
-                                 &elements->characterDecoration3, &elements->currency, &elements->wheelParticle,
+                                 &elements->characterDecoration1, &elements->characterDecoration3, &elements->currency, &elements->wheelParticle,
                                  &elements->finishPlate, &elements->chrGift, &elements->jumpDisk})
             *pool = empty;
         controller->environment = environment;
@@ -63,7 +61,7 @@ struct SceneryScene : Tests::GameFixture {
     Kiv::Application::Control* control = nullptr;
     Kiv::Application::Elements* elements = nullptr;
     Environment* environment = nullptr;
-    Kiv::Pool* streaks = nullptr;
+    Kiv::Application::Entities::Streaks* streaks = nullptr;
 };
 
 void ExpectColor(const Engine::Rgba& actual, float r, float g, float b, float a, int scheme) {
@@ -186,16 +184,56 @@ TEST(Scenery, StreaksFlyPastTheCameraForOneSecond) {
     f.environment->UpdateParticles();
     ASSERT_EQ(f.streaks->Count(), 3);
     for (int i = 0; i < 3; ++i) {
-        Kiv::Node* streak = f.streaks->Element(i);
-        EXPECT_EQ(Kiv::Node_Misc::GetParent(streak), f.camera);
-        EXPECT_FLOAT_EQ(Kiv::Node_Color::GetFade(streak), 0.0f);
-        const Engine::Rgba colour = streak->components.spriteRenderer->color;
-        EXPECT_EQ(colour.b, 1.0f);  // white without a boost
+        const Engine::QuadField::Quad& q = f.streaks->At(i);
+        EXPECT_EQ(q.centre, Engine::Vec3(0.0f, 0.0f, 50.0f));
+        EXPECT_FLOAT_EQ(q.color.a, 0.0f);
+        EXPECT_EQ(q.color.b, 1.0f);  // white without a boost
+        EXPECT_GE(q.length, 20.0f);
+        EXPECT_LE(q.length, 40.0f);
+        EXPECT_NEAR(glm::length(q.axis), 1.0f, 1e-5f);
     }
-    f.Run(45);
-    EXPECT_NEAR(Kiv::Node_Color::GetFade(f.streaks->Element(0)), 0.8f, 1e-3f);
-    f.Run(20);
+    // Born this frame: they start moving on the next.
+    f.Run(1);
+    EXPECT_EQ(f.streaks->At(0).centre.z, 50.0f);
+    // Half a second in: eased out three quarters of the way, fading in.
+    f.Run(30);
+    const Engine::QuadField::Quad& q = f.streaks->At(0);
+    EXPECT_NEAR(q.centre.z, 50.0f - 37.5f, 1e-3f);
+    EXPECT_NEAR(glm::length(Engine::Vec2(q.centre.x, q.centre.y)), 37.5f, 1e-3f);
+    EXPECT_NEAR(q.color.a, 0.8f * (1.0f - 0.25f * 0.25f), 1e-3f);
+    f.Run(15);
+    EXPECT_NEAR(f.streaks->At(0).color.a, 0.8f, 1e-3f);
+    f.Run(14);
+    EXPECT_EQ(f.streaks->Count(), 3);
+    f.Run(1);
     EXPECT_EQ(f.streaks->Count(), 0);
+}
+
+TEST(Scenery, StreaksFreezeWithTheWorldAndClearWithIt) {
+    SceneryScene f;
+    f.ballBody->velocity = {0.0f, -120.0f, 0.0f};
+    f.environment->UpdateParticles();
+    f.Run(11);
+    const float z = f.streaks->At(0).centre.z;
+    f.elements->Pause();
+    f.Run(120);
+    ASSERT_EQ(f.streaks->Count(), 3);
+    EXPECT_EQ(f.streaks->At(0).centre.z, z);
+    f.elements->Resume();
+    f.Run(1);
+    EXPECT_LT(f.streaks->At(0).centre.z, z);
+    f.elements->Clear();
+    EXPECT_EQ(f.streaks->Count(), 0);
+    EXPECT_TRUE(f.streaks->field->quads.empty());
+}
+
+TEST(Scenery, StreaksPastTheCapacityAreDroppedNotGrown) {
+    SceneryScene f;
+    const int32_t capacity = Kiv::Application::Entities::Streaks::kCapacity;
+    f.ballBody->velocity = {0.0f, -5000.0f, 0.0f};  // 100 a frame
+    for (int frame = 0; frame * 100 < capacity + 300; ++frame) f.environment->UpdateParticles();
+    EXPECT_EQ(f.streaks->Count(), capacity);
+    EXPECT_EQ(f.streaks->field->quads.capacity(), static_cast<std::size_t>(capacity));
 }
 
 TEST(Scenery, BoostTurnsSomeStreaksYellow) {
@@ -207,10 +245,7 @@ TEST(Scenery, BoostTurnsSomeStreaksYellow) {
         f.environment->UpdateParticles();
         f.Run(1);
     }
-    for (int i = 0; i < f.streaks->Count(); ++i) {
-        const float blue = f.streaks->Element(i)->components.spriteRenderer->color.b;
-        (blue == 0.0f ? yellow : white) += 1;
-    }
+    for (int i = 0; i < f.streaks->Count(); ++i) (f.streaks->At(i).color.b == 0.0f ? yellow : white) += 1;
     EXPECT_GT(yellow, 0);
     EXPECT_GT(white, yellow);
 }

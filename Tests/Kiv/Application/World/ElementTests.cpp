@@ -130,13 +130,15 @@ TEST(Elements, ClearEmptiesTheWorldButNotTheRewardIcons) {
     Tests::WorldFixture w;
     w.StartWorld();
     for (Kiv::Pool* pool : w.elements->WorldPools()) pool->Create();
+    w.elements->streaks->Emit(1.0f, 0.0f, 30.0f, Engine::Rgba{1, 1, 1, 1});
     Kiv::Node* icon = w.elements->currency->Create();
     w.elements->Clear();
     for (Kiv::Pool* pool : w.elements->WorldPools()) EXPECT_EQ(pool->Count(), 0) << pool->gameObject->name;
+    EXPECT_EQ(w.elements->streaks->Count(), 0);
     EXPECT_EQ(w.elements->currency->Count(), 1);
     EXPECT_TRUE(icon->states.create);
     EXPECT_EQ(w.elements->WorldPools()[7], w.elements->plate) << "decorations first, then the plate";
-    EXPECT_EQ(w.elements->WorldPools()[16], w.elements->jumpDisk);
+    EXPECT_EQ(w.elements->WorldPools()[15], w.elements->jumpDisk);
 }
 
 TEST(ElementRecycling, PlatesFarBehindTheBallGoWithTheirGemsOnlyInGame) {

@@ -14,8 +14,9 @@
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Entities/Boost.h"
 #include "Kiv/Application/Entities/CharacterDecoration1.h"
-#include "Kiv/Application/Entities/CharacterDecoration2.h"
 #include "Kiv/Application/Entities/CharacterDecoration3.h"
+#include "Kiv/Application/Entities/Streaks.h"
+#include "Engine/Render/QuadField.h"
 #include "Kiv/Application/Entities/Coin.h"
 #include "Kiv/Application/Entities/Decoration.h"
 #include "Kiv/Application/Entities/FinishPlate.h"
@@ -93,9 +94,9 @@ public:
         e.characterDecoration1 = MakePool("characterDecoration1", [this](Engine::Scene& s, Engine::GameObject* parent) {
             return Simple<Kiv::Application::Entities::CharacterDecoration1>(s, parent, "piece", "");
         });
-        e.characterDecoration2 = MakePool("characterDecoration2", [this](Engine::Scene& s, Engine::GameObject* parent) {
-            return Simple<Kiv::Application::Entities::CharacterDecoration2>(s, parent, "streak", "");
-        });
+        Engine::GameObject* streakObject = scene.CreateObject("streaks");
+        e.streaks = streakObject->Add<Kiv::Application::Entities::Streaks>();
+        e.streaks->field = streakObject->Add<Engine::QuadField>(Kiv::Application::Entities::Streaks::kCapacity);
         e.characterDecoration3 = MakePool("characterDecoration3", [this](Engine::Scene& s, Engine::GameObject* parent) {
             return Simple<Kiv::Application::Entities::CharacterDecoration3>(s, parent, "splash", "");
         });

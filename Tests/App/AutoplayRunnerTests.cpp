@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "App/AutoplayRunner.h"
+#include "Engine/Ads/AdTypes.h"
+#include "Kiv/Application/Counter.h"
+#include "Support/AppFixture.h"
+
+using Kiv::Application::GameType;
+using Kiv::Application::State;
+
+namespace {
+
+// Plays `frames` frames through the runner and returns the states passed through, in order.
+std::vector<State> Play(Tests::AppFixture& f, App::AutoplayRunner& runner, int frames) {
+    std::vector<State> states{f.C().state};
+    for (int i = 0; i < frames; ++i) {
+        runner.Step();
+        f.Frames(1);
+        if (f.C().state != states.back()) states.push_back(f.C().state);
+    }
+    return states;
+}
+
+}  // namespace
+
+// Each run starts from the home screen, in the mode asked for, and the runner gets back there
+// after a run by itself, whichever way the run ended.
+TEST(AutoplayRunner, PlaysRunsBackToBackFromTheHomeScreen) {
+    for (const GameType mode : {GameType::ENDLESS, GameType::NORMAL}) {
+        Tests::AppFixture f;
+        f.game->GetAds().SetFill(Engine::AdFormat::REWARDED, Engine::AdFill::NONE);
+        App::AutoplayRunner runner(*f.game, mode);
+        const std::vector<State> states = Play(f, runner, 9000);
+        EXPECT_GE(runner.Runs(), 2) << static_cast<int>(mode);
+        int runs = 0;
+        for (std::size_t i = 0; i < states.size(); ++i) {
+            if (states[i] != State::GAME) continue;
+            ++runs;
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(states[i - 1], State::MENU) << "run " << runs << " did not start from the home screen";
+        }
+        EXPECT_EQ(runs, runner.Runs());
+        EXPECT_EQ(f.C().counter->gameType, mode);
+    }
+}
+
+// Without a mode the runner plays whatever the home screen has selected.
+TEST(AutoplayRunner, KeepsTheSelectedModeWhenNoneIsAsked) {
+    Tests::AppFixture f;
+    ASSERT_TRUE(f.Until(State::MENU));
+    f.C().ChangeGameType(GameType::ENDLESS);
+    App::AutoplayRunner runner(*f.game);
+    Play(f, runner, 120);
+    EXPECT_EQ(f.C().state, State::GAME);
+    EXPECT_EQ(f.C().counter->gameType, GameType::ENDLESS);
+}
