@@ -14,6 +14,7 @@
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "Engine/Ads/AdNames.h"
+#include "Engine/Input/KeyNames.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Entities/Button.h"
@@ -117,16 +118,8 @@ struct Driver::Session {
         Kiv::Entities::Button* button = game->Buttons().Find(w[1]);
         if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
         const bool shown = button->gameObject->ActiveInHierarchy();
-        const bool interactable = shown && button->IsInteractable();
-        if (shown) {
-            // The same entries the UI input layer delivers for a finger tap.
-            Engine::PointerReceiver& pointer = *button;
-            pointer.OnPointerEnter({});
-            pointer.OnPointerDown({});
-            pointer.OnPointerUp({});
-            pointer.OnPointerClick({});
-            pointer.OnPointerExit({});
-        }
+        const bool interactable = Scene::ButtonDirectory::IsLive(*button);
+        if (shown) Scene::ButtonDirectory::Tap(*button);
         Answer answer;
         answer.ok = interactable;
         answer.fields = {{"shown", shown}, {"interactable", interactable}};
@@ -163,6 +156,28 @@ struct Driver::Session {
                                       : Engine::InputEvent::Type::POINTER_UP;
         game->Inject(event);
         return {};
+    }
+
+    // A key through the input layer, as the window delivers it: pressed and released, or held
+    // down and later released, so arrows can steer over frames.
+    Answer Key(const Words& w) {
+        const bool phased = w.size() == 3 && (w[2] == "down" || w[2] == "up");
+        if (!(w.size() == 2 || phased)) return Answer::Fail("usage: key NAME [down|up]");
+        const auto key = Engine::KeyFromName(w[1]);
+        if (!key) return Answer::Fail("unknown key '" + w[1] + "' (escape, left, right, space, enter, tab, f11)");
+        Engine::InputEvent event;
+        event.key = *key;
+        if (!phased || w[2] == "down") {
+            event.type = Engine::InputEvent::Type::KEY_DOWN;
+            game->Inject(event);
+        }
+        if (!phased || w[2] == "up") {
+            event.type = Engine::InputEvent::Type::KEY_UP;
+            game->Inject(event);
+        }
+        Answer answer;
+        answer.fields["state"] = Kiv::Application::StateName(game->GetController().state);
+        return answer;
     }
 
     Answer Change(const Words& w) {
@@ -288,7 +303,7 @@ struct Driver::Session {
         {"state", &Session::State},      {"prefs", &Session::Prefs},   {"clock", &Session::Clock},
         {"ads", &Session::Ads},          {"app", &Session::App},       {"lang", &Session::Lang},
         {"world", &Session::World},      {"autoplay", &Session::Autoplay}, {"screenshot", &Session::Screenshot},
-        {"quit", &Session::Quit},
+        {"key", &Session::Key},          {"quit", &Session::Quit},
     };
 
     Options options;

@@ -20,6 +20,7 @@
 #include "Kiv/Times.h"
 #include "Kiv/TweenLibrary.h"
 #include "Kiv/Vibration.h"
+#include "Scene/BackKey.h"
 #include "Scene/GameScene.h"
 #include "Services/AdsManager.h"
 #include "Services/I18NManager.h"
@@ -77,12 +78,7 @@ Game::Game(const Options& options, Platform runPlatform)
     adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
     input = std::make_unique<Engine::InputSystem>(scene, &device);
-    input->onBack = [this] {
-        if (controller->state == Kiv::Application::State::GAME)
-            controller->Pause();
-        else
-            controller->ChangeState(Kiv::Application::State::NONE, 0);
-    };
+    input->onBack = [this] { Scene::BackKey(*controller, buttons).Press(); };
     device.screenSize = platform.window->PixelSize();
 
     Engine::FrameStages stages;

@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The keys the game listens to.
-enum class Key { NONE, LEFT, RIGHT, SPACE, ENTER, ESCAPE };
+enum class Key { NONE, LEFT, RIGHT, SPACE, ENTER, ESCAPE, TAB, F11 };
 
 /// One platform event, as the window reports it. Mouse and the first finger are one pointer.
 struct InputEvent {

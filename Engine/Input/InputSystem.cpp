@@ -84,7 +84,10 @@ void InputSystem::HandleKey(Key key, bool down) {
         case Key::ESCAPE:
             if (down) onBack();
             return;
+        case Key::TAB:
+        case Key::F11:
         case Key::NONE:
+            // Recognised so they arrive through the same path; nothing here acts on them.
             return;
     }
 }
