@@ -3,6 +3,7 @@
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Volume.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/PolyLine.h"
 #include "Engine/Render/TrailLine.h"
 #include "Kiv/Application/Entities/CharacterEmitter.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
@@ -27,6 +28,14 @@ Engine::TrailLine* Trail(Engine::Scene& scene, Engine::GameObject* parent, const
     trail->startWidth = 0.6f;
     trail->material.unlit = true;
     return trail;
+}
+
+void BoltLine(Engine::GameObject* bolt, float width, Engine::Rgba color) {
+    auto* line = bolt->Add<Engine::PolyLine>();
+    line->width = width;
+    line->startColor = line->endColor = color;
+    line->material.unlit = true;
+    line->material.additive = true;
 }
 
 }  // namespace
@@ -70,7 +79,12 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
     ball->trail2 = Trail(scene, object, "Trail2", {0.5f, 0.0f, 0.0f});
     KivChainLightning** lights[] = {&ball->uvLight1, &ball->uvLight2, &ball->uvLight3};
     for (KivChainLightning** light : lights) {
-        *light = scene.CreateObject("Lightning", content)->Add<KivChainLightning>();
+        Engine::GameObject* bolt = scene.CreateObject("Lightning", content);
+        // A white-blue core over two wider, fainter layers of glow, all adding light.
+        BoltLine(bolt, 0.35f, {0.85f, 0.95f, 1.0f, 1.0f});
+        BoltLine(bolt, 1.2f, {0.45f, 0.7f, 1.0f, 0.35f});
+        BoltLine(bolt, 2.8f, {0.35f, 0.55f, 1.0f, 0.14f});
+        *light = bolt->Add<KivChainLightning>();
         (*light)->start = object;
     }
     ball->audioSources.boost = AddSound(scene, content, assets, "boost");

@@ -3,7 +3,9 @@
 #include "Kiv/Application/Elements.h"
 
 #include "Scene/BallTemplate.h"
+#include "Scene/Screens/BackdropLayout.h"
 #include "Scene/Screens/GameLayout.h"
+#include "Scene/Screens/NotificationLayout.h"
 #include "Scene/Screens/HomeLayout.h"
 #include "Scene/Screens/CurrencyMissionLayout.h"
 #include "Scene/Screens/PauseLayout.h"
@@ -12,6 +14,7 @@
 #include "Scene/Screens/UiKit.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Scene/SoundPart.h"
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
@@ -106,7 +109,8 @@ private:
         render->fogEnd = 420.0f;
         environment->renderSettings = render;
         environment->parent = Live<Kiv::Entity>("World", environment->gameObject);
-        environment->foreground = Live<Kiv::Entity>("Foreground", environment->gameObject);
+        environment->audio.menu = AddMusic(scene, environment->gameObject, assets, "menu");
+        environment->audio.game = AddMusic(scene, environment->gameObject, assets, "game");
 
         Kiv::Entity* rig = Live<Kiv::Entity>("CameraRig", root);
         controller->cameras.parent = rig;
@@ -187,6 +191,8 @@ private:
         canvas->Add<Engine::RectTransform>()->sizeDelta = {1080.0f, 1920.0f};
 
         UiKit kit(scene, assets, buttons);
+        Environment* environment = controller->environment;
+        environment->background = BuildBackdrop(kit, canvas);
         auto& s = controller->screens;
         s.menu = Screen<Screens::Home>("menu", canvas);
         BuildHomeLayout(kit, *s.menu);
@@ -217,6 +223,10 @@ private:
         banners[0] = Screen<Popups::Notification>("notification.score", canvas);
         banners[1] = Screen<Popups::Notification>("notification.color", canvas);
         banners[2] = Screen<Popups::Notification>("notification.mission", canvas);
+        BuildNotificationLayout(kit, *banners[0], "NEW BEST SCORE", "UI/star");
+        BuildNotificationLayout(kit, *banners[1], "NEW COLORS", "UI/circle");
+        BuildNotificationLayout(kit, *banners[2], "MISSION COMPLETE", "UI/check");
+        environment->foreground = BuildForeground(kit, canvas);
 
         currencyText = Label("CurrencyText", s.game->gameObject, "^1");
         currencyText->autocreate = true;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Kiv/Application/Entities/Character.h"
+#include "Engine/Render/PolyLine.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Misc.h"
@@ -250,6 +251,8 @@ TEST(ChainLightning, FortyOneChainedBoltsAfterAStart) {
     Engine::GameObject* anchor = w.scene.CreateObject("anchor");
     anchor->localPosition = Engine::Vec3(5.0f, 10.0f, 20.0f);
     Engine::GameObject* object = w.scene.CreateObject("lightning");
+    auto* core = object->Add<Engine::PolyLine>();
+    auto* glow = object->Add<Engine::PolyLine>();
     auto* light = object->Add<KivChainLightning>();
     light->start = anchor;
     w.StartWorld();
@@ -258,12 +261,16 @@ TEST(ChainLightning, FortyOneChainedBoltsAfterAStart) {
 
     light->StartLight(w.ball);
     int bolts = 0;
-    Engine::Vec3 previousEnd(0.0f);
+    Engine::Vec3 previousEnd = anchor->localPosition;
     while (object->ActiveSelf() && bolts < 100) {
         w.Frames(1);
         ++bolts;
         ASSERT_EQ(light->_linePosList.size(), 17u);
         EXPECT_EQ(light->_linePosList.front(), previousEnd) << "each bolt starts where the last ended";
+        for (const Engine::PolyLine* line : {core, glow}) {
+            ASSERT_EQ(line->PointCount(), 17) << "every line of the object draws the bolt";
+            EXPECT_EQ(line->Point(8), light->_linePosList[8]);
+        }
         previousEnd = light->_linePosList.back();
         const Engine::Vec3 offset = previousEnd - anchor->localPosition;
         EXPECT_TRUE(offset.x >= -30 && offset.x <= 29 && offset.y >= -100 && offset.y <= -1 && offset.z >= 0 &&
