@@ -9,6 +9,7 @@
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Entities/KivChainLightning.h"
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Application/Popups/CurrencyMission.h"
@@ -114,7 +115,8 @@ Json BallReport(Entities::Character& ball) {
                 {"boost", ball.boost},
                 {"hasEnd", ball.hasEnd},
                 {"flyTime", ball.flyTime},
-                {"effType", EffTypeName(ball.effType)}};
+                {"effType", EffTypeName(ball.effType)},
+                {"lightning", ball.uvLight1 != nullptr && ball.uvLight1->gameObject->ActiveSelf()}};
 }
 
 // Names and nodes of every screen or popup, in the controller's field order.

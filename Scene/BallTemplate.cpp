@@ -25,7 +25,7 @@ Engine::TrailLine* Trail(Engine::Scene& scene, Engine::GameObject* parent, const
     object->localPosition = offset;
     auto* trail = object->Add<Engine::TrailLine>();
     trail->time = 0.25f;
-    trail->startWidth = 0.6f;
+    trail->startWidth = 0.5f;
     trail->material.unlit = true;
     return trail;
 }
@@ -44,7 +44,10 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
                      Engine::AssetRegistry& assets, const BallValues& tuning) {
     Engine::GameObject* object = scene.CreateObject("Character", parent);
     object->tag = "CHARACTER";
-    object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE)->size = Engine::Vec3(1.6f);
+    auto* mesh = object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE);
+    mesh->size = Engine::Vec3(1.6f);
+    // After its trails and effects, so they pass behind it rather than over it.
+    mesh->sortingOrder = 1;
     object->Add<Engine::SphereVolume>()->radius = 0.8f;
     auto* body = object->Add<Engine::PhysicsBody>();
     body->freezeRotation = true;
@@ -75,8 +78,9 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
     ball->huaParticles = Emitter(scene, content, "Flowers");
     ball->teleFollowParticles = Emitter(scene, content, "TeleportFollow");
     ball->teleHitParticles = Emitter(scene, content, "TeleportHit");
-    ball->trail1 = Trail(scene, object, "Trail1", {-0.5f, 0.0f, 0.0f});
-    ball->trail2 = Trail(scene, object, "Trail2", {0.5f, 0.0f, 0.0f});
+    // Low on the ball's sides, so they stream out from under it.
+    ball->trail1 = Trail(scene, object, "Trail1", {-0.45f, -0.4f, 0.0f});
+    ball->trail2 = Trail(scene, object, "Trail2", {0.45f, -0.4f, 0.0f});
     KivChainLightning** lights[] = {&ball->uvLight1, &ball->uvLight2, &ball->uvLight3};
     for (KivChainLightning** light : lights) {
         Engine::GameObject* bolt = scene.CreateObject("Lightning", content);

@@ -14,6 +14,7 @@
 #include "Scene/Screens/UiKit.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Scene/SnowTemplate.h"
 #include "Scene/SoundPart.h"
 #include "Scene/WorldTemplates.h"
 
@@ -114,6 +115,13 @@ private:
 
         Kiv::Entity* rig = Live<Kiv::Entity>("CameraRig", root);
         controller->cameras.parent = rig;
+        Engine::ParticleEmitter* snow = BuildSnow(scene, rig->gameObject, assets);
+        environment->snowParticle = [snow](bool play) {
+            if (play)
+                snow->Play();
+            else
+                snow->Stop();
+        };
         Engine::GameObject* mainCamera = scene.CreateObject("MainCamera", rig->gameObject);
         // Looking down the staircase from above and behind the ball.
         mainCamera->localRotation = {values.cameraTilt, 0.0f, 0.0f};
