@@ -2,6 +2,10 @@
 
 namespace Scene {
 
+namespace {
+constexpr uint64_t kSnowSeed = 0x5A0F1A4E;
+}  // namespace
+
 Engine::ParticleEmitter* BuildSnow(Engine::Scene& scene, Engine::GameObject* rig, Engine::AssetRegistry& assets) {
     Engine::GameObject* object = scene.CreateObject("Snow", rig);
     // Above and ahead of the ball, where the camera looks.
@@ -23,6 +27,9 @@ Engine::ParticleEmitter* BuildSnow(Engine::Scene& scene, Engine::GameObject* rig
     // Flakes move with the rig: left in the world they would fall behind a fast ball at once.
     snow->worldSpace = false;
     snow->material.unlit = true;
+    // Snow falls from the menu on: drawing from the game's generator, it would change the
+    // track a seed builds.
+    snow->UseOwnRandom(kSnowSeed);
     snow->material.mainTexture = assets.GetTexture("Effects/particle");
     return snow;
 }
