@@ -68,6 +68,8 @@ protected:
 private:
     /// The run is over: the pause button stops reacting and goes.
     void EndRun();
+    /// The read-out: the translated "FLYING TIME" and the flight's frames so far.
+    void WriteTime(int32_t frames);
 
     std::string timeText;
 };

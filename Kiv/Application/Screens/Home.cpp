@@ -56,6 +56,15 @@ bool Home::CustomShow() {
     });
     Create(true);
     OnShow();
+    // The panel the last hide sent away comes back: a player back from a run wants the best
+    // score in sight.
+    WithPart(score, [this](Node* panel) {
+        panel->Create(true);
+        panel->StopTweens(false);
+        Node_Position::SetPosition(panel, scoreRest.x, scoreRest.y, scoreRest.z);
+        Node_Color::SetFade(panel, 0.0);
+        panel->Sequence({Tweener_Color::Fade(panel, 0.3, 1.0)});
+    });
     WithPart(title, [](Node* node) { FlyIn(node, -340.0, 200.0); });
     WithPart(nameShade, [](Node* node) { FlyIn(node, -350.0, 210.0); });
     UpdateGameType();
@@ -72,6 +81,10 @@ bool Home::CustomShow() {
         hint->Sequence({Tweener_Color::Fade(hint, 0.1, 1.0)});
     });
     return true;
+}
+
+void Home::OnStart() {
+    WithPart(score, [this](Node* panel) { scoreRest = Node_Position::GetPosition(panel); });
 }
 
 bool Home::CustomHide() {

@@ -28,7 +28,7 @@ public:
     /// The title and its shadow.
     Node* title = nullptr;
     Node* nameShade = nullptr;
-    /// A score panel, removed for good by the first hide.
+    /// The best-score panel: it leaves with every hide and comes back with every show.
     Node* score = nullptr;
     /// The gem panel (not animated here).
     Node* currency = nullptr;
@@ -74,8 +74,12 @@ protected:
     /// reward (not back from the store or the settings).
     void OnShown() override;
 
+    /// Keeps where the score panel rests, for its return.
+    void OnStart() override;
+
 private:
     void HideThen(State next);
+    Engine::Vec3 scoreRest{0.0f};
 };
 
 }  // namespace Kiv::Application::Screens
