@@ -59,6 +59,7 @@ bool Home::CustomShow() {
     // The panel the last hide sent away comes back: a player back from a run wants the best
     // score in sight.
     WithPart(score, [this](Node* panel) {
+        if (!scoreRestKnown) return;
         panel->Create(true);
         panel->StopTweens(false);
         Node_Position::SetPosition(panel, scoreRest.x, scoreRest.y, scoreRest.z);
@@ -83,15 +84,14 @@ bool Home::CustomShow() {
     return true;
 }
 
-void Home::OnStart() {
-    WithPart(score, [this](Node* panel) { scoreRest = Node_Position::GetPosition(panel); });
-}
-
 bool Home::CustomHide() {
     WithPart(tutorial, [](Node* hint) { hint->Sequence({Tweener_Color::Fade(hint, 0.1, 0.0)}); });
     WithPart(title, FlyOut);
     WithPart(nameShade, FlyOut);
-    WithPart(score, [](Node* panel) {
+    WithPart(score, [this](Node* panel) {
+        // Where it rests, read before the first hide moves it away.
+        if (!scoreRestKnown) scoreRest = Node_Position::GetPosition(panel);
+        scoreRestKnown = true;
         panel->StopTweens(false);
         panel->Sequence({Tweener_Delay::Delay(panel, 0.1),
                          Tweener_Move::MoveBy(panel, 0.2, 0.0, 100.0).SetEase(Engine::Ease::IN_ELASTIC, 0.0f, kElasticPeriod),

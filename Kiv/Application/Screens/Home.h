@@ -74,12 +74,10 @@ protected:
     /// reward (not back from the store or the settings).
     void OnShown() override;
 
-    /// Keeps where the score panel rests, for its return.
-    void OnStart() override;
-
 private:
     void HideThen(State next);
     Engine::Vec3 scoreRest{0.0f};
+    bool scoreRestKnown = false;
 };
 
 }  // namespace Kiv::Application::Screens
