@@ -91,6 +91,8 @@ constexpr std::string_view keys[] = {
     "MORE GAMES",
     // Progress popup.
     "PLEASE WAIT",
+    // In-game display: the level label.
+    "LEVEL ^1",
 };
 
 }  // namespace

@@ -22,7 +22,7 @@ Kiv::Entities::Button* Choice(UiKit& kit, Engine::GameObject* parent, const char
         kit.Button(id, parent, "UI/button", color, {.position = {0.0f, y}, .size = kButtonSize}, std::move(onClick));
     kit.Picture("Icon", button->gameObject, icon, ink, {.anchor = {0.0f, 0.5f}, .position = {90.0f, 0.0f}, .size = {80.0f, 80.0f}});
     kit.Label("Label", button->gameObject, key, {.size = 58.0f, .color = ink, .key = key},
-              {.position = {40.0f, 0.0f}, .size = {460.0f, 100.0f}});
+              {.position = {55.0f, 0.0f}, .size = {430.0f, 100.0f}});
     return button;
 }
 

@@ -1,5 +1,7 @@
 #include "Scene/Screens/UiKit.h"
 
+#include <algorithm>
+
 #include "Engine/Audio/SoundSource.h"
 #include "Engine/Input/UIButton.h"
 #include "Engine/Render/AssetRegistry.h"
@@ -61,6 +63,7 @@ Kiv::Entities::Text* UiKit::Label(const char* name, Engine::GameObject* parent, 
     part->fontSize = style.size;
     part->color = style.color;
     part->bold = style.bold;
+    if (style.shadow) CastShadow(*part);
     if (style.key[0] != '\0') object->Add<LocalizationText>()->key = style.key;
     auto* text = object->Add<Kiv::Entities::Text>();
     text->autocreate = true;
@@ -93,6 +96,13 @@ Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, 
 
 Engine::SoundSource* UiKit::Sound(Engine::GameObject* parent, const char* clip) {
     return AddSound(scene, parent, assets, clip);
+}
+
+void UiKit::CastShadow(Engine::UIText& text) {
+    // Offset with the size, so big and small labels look lit from the same side.
+    const float offset = std::max(3.0f, text.fontSize * 0.05f);
+    text.shadow = {0.0f, 0.0f, 0.0f, 0.5f};
+    text.shadowOffset = {offset, -offset};
 }
 
 Kiv::Entity* UiKit::Node(Engine::GameObject* object, bool created) {

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class AssetRegistry;
+class UIText;
 class SoundSource;
 }  // namespace Engine
 
@@ -39,6 +40,8 @@ struct LabelStyle {
     Engine::Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
     bool bold = true;
     const char* key = "";
+    /// A dark drop shadow, for labels over the open world whose colours change with the scheme.
+    bool shadow = false;
 };
 
 /// The small set of UI pieces the screen layouts are made of, with the palette they share.
@@ -74,6 +77,8 @@ public:
     Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
     /// A sound source playing `Sounds/<clip>`, on a child of `parent`.
     Engine::SoundSource* Sound(Engine::GameObject* parent, const char* clip);
+    /// Gives a label's text the drop shadow of LabelStyle::shadow.
+    static void CastShadow(Engine::UIText& text);
     /// A node on `object`, created on its first frame when `created`.
     Kiv::Entity* Node(Engine::GameObject* object, bool created);
 

@@ -53,7 +53,9 @@ bool Game::CustomShow() {
         WithPart(texts.lv, [&c](Kiv::Entities::Text* lv) {
             lv->Create(true);
             ScaleIn(lv, 0.2);
-            lv->SetValue("Lv" + std::to_string(c.counter->values.level));
+            static const std::string kLevel = "LEVEL ^1";
+            lv->SetText(I18NManager::Instance().GetValue(kLevel));
+            lv->SetData({c.counter->values.level});
         });
     }
     WithPart(buttons.pause, [](Kiv::Entities::Button* pause) { pause->EnableInteractions(); });

@@ -24,7 +24,7 @@ public:
         Kiv::Entities::Text* score = nullptr;
         /// The flying-time read-out, shown from a trampoline until the landing.
         Kiv::Entities::Text* time = nullptr;
-        /// "Lv" and the level, NORMAL games only.
+        /// The translated "LEVEL ^1" with the level, NORMAL games only.
         Kiv::Entities::Text* lv = nullptr;
     };
 

@@ -146,7 +146,7 @@ TEST(GameScreen, NormalShowsTheLevelAndTheBarEndlessNeither) {
         EXPECT_EQ(s.lv->states.create, c.levelShown);
         EXPECT_EQ(s.progress->states.create, c.levelShown);
         if (c.levelShown) {
-            EXPECT_EQ(InGameScene::Shown(s.lv), "Lv7");
+            EXPECT_EQ(InGameScene::Shown(s.lv), "LEVEL 7");
         }
         EXPECT_TRUE(s.score->states.create);
         EXPECT_TRUE(s.pauseButton->states.create);
