@@ -9,6 +9,8 @@
 #include "Engine/Platform/PreferencePath.h"
 #include "Engine/Platform/ResourceRoot.h"
 #include "Engine/Platform/SystemLanguage.h"
+#include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Environment.h"
 #include "Kiv/AssetLibrary.h"
 #include "Kiv/Audio/Music.h"
 #include "Kiv/Audio/Sound.h"
@@ -21,6 +23,7 @@
 #include "Kiv/TweenLibrary.h"
 #include "Kiv/Vibration.h"
 #include "Scene/BackKey.h"
+#include "Scene/BallShadow.h"
 #include "Scene/GameScene.h"
 #include "Services/AdsManager.h"
 #include "Services/I18NManager.h"
@@ -75,6 +78,8 @@ Game::Game(const Options& options, Platform runPlatform)
     gravity = values.gravity;
     physics->SetGravity(Engine::Vec3(0.0f, gravity, 0.0f));
     controller = Scene::BuildGameScene(scene, values, buttons, assets);
+    Scene::AttachBallShadow(scene, controller->environment->parent->gameObject, controller->character->gameObject,
+                            *physics, assets);
     adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
     input = std::make_unique<Engine::InputSystem>(scene, &device);
