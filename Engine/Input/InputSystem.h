@@ -12,8 +12,9 @@ class Scene;
 /// Turns a frame's platform events into the scene's input: the pointer goes to the UI or the
 /// touch surface (PointerRouter); the application's pause goes to every behaviour; keys:
 /// - left and right arrows steer by dragging the touch surface, as a finger would: the first
-///   arrow pressed puts a finger down at the window's centre, holding one moves it sideways
-///   by `steeringSpeed` window widths a second, releasing both lifts it (the game reads the
+///   arrow pressed puts a finger down at the window's centre, holding one moves it sideways,
+///   speeding up over `steeringRamp` seconds to `steeringSpeed` window widths a second (a
+///   finger's pace: a tap nudges, a hold turns), releasing both lifts it (the game reads the
 ///   drag like any other, through the pointer position);
 /// - Space and Enter press the focused button (or the default one);
 /// - Escape runs `onBack`.
@@ -36,7 +37,8 @@ public:
 
     /// Run on Escape; empty does nothing.
     Action onBack;
-    float steeringSpeed = 0.6f;
+    float steeringSpeed = 0.2f;
+    float steeringRamp = 0.25f;
 
 private:
     void HandleOne(const InputEvent& event);
@@ -54,6 +56,9 @@ private:
     bool leftHeld = false;
     bool rightHeld = false;
     bool steering = false;
+    // Seconds the current arrow has been held, for the ramp.
+    float steeredFor = 0.0f;
+    bool steeringRight = false;
 };
 
 }  // namespace Engine

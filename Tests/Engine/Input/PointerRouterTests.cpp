@@ -215,15 +215,29 @@ InputEvent KeyEvent(Key key, bool down) {
 TEST_F(PointerRouting, ArrowKeysDragTheTouchSurfaceLikeAFinger) {
     InputSystem input(scene);
     input.steeringSpeed = 0.5f;  // half a window width a second
+    input.steeringRamp = 0.2f;   // reached after 0.2 s
     InputQueue events;
     events.Push(KeyEvent(Key::RIGHT, true));
     input.Handle(events, Vec2(1080, 1920), 0.1f);
     events.Clear();
     input.Handle(events, Vec2(1080, 1920), 0.1f);
+    input.Handle(events, Vec2(1080, 1920), 0.1f);
     events.Push(KeyEvent(Key::RIGHT, false));
     input.Handle(events, Vec2(1080, 1920), 0.1f);
-    EXPECT_EQ(log, (Log{"surface.down 540", "surface.move 594", "surface.move 648", "surface.up 648"}));
+    // Half pace, then full pace (54 pixels a tenth of a second).
+    EXPECT_EQ(log, (Log{"surface.down 540", "surface.move 567", "surface.move 621", "surface.move 675", "surface.up 675"}));
     EXPECT_FALSE(input.PointerHeld());
+
+    // Turning back starts the ramp again.
+    log.clear();
+    events.Clear();
+    events.Push(KeyEvent(Key::LEFT, true));
+    input.Handle(events, Vec2(1080, 1920), 0.1f);
+    events.Clear();
+    events.Push(KeyEvent(Key::LEFT, false));
+    events.Push(KeyEvent(Key::RIGHT, true));
+    input.Handle(events, Vec2(1080, 1920), 0.1f);
+    EXPECT_EQ(log, (Log{"surface.down 540", "surface.move 513", "surface.move 540"}));
 }
 
 TEST_F(PointerRouting, EnterPressesTheDefaultButtonAndPausesAreReportedOnce) {
