@@ -95,6 +95,8 @@ void InputSystem::HandleKey(Key key, bool down) {
             if (down) onBack();
             return;
         case Key::TAB:
+            if (down) router.FocusNext();
+            return;
         case Key::F11:
         case Key::NONE:
             // Recognised so they arrive through the same path; nothing here acts on them.

@@ -16,7 +16,8 @@ class Scene;
 ///   speeding up over `steeringRamp` seconds to `steeringSpeed` window widths a second (a
 ///   finger's pace: a tap nudges, a hold turns), releasing both lifts it (the game reads the
 ///   drag like any other, through the pointer position);
-/// - Space and Enter press the focused button (or the default one);
+/// - Tab moves the focus to the next button on screen; Space and Enter press the focused
+///   button (or the default one);
 /// - Escape runs `onBack`.
 class InputSystem {
 public:

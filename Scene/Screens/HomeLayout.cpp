@@ -70,6 +70,7 @@ void BuildStart(UiKit& kit, Home& home, Engine::GameObject* screen) {
     Kiv::Entities::Button* start = kit.Button("menu.OnStart", screen, "UI/circle", UiKit::kAccent,
                                               {.size = {340.0f, 340.0f}},
                                               [&home] { home.OnStartGame(); });
+    UiKit::MakeDefault(*start);
     kit.Picture("Ring", start->gameObject, "UI/ring", {1.0f, 1.0f, 1.0f, 0.35f}, {.size = {400.0f, 400.0f}});
     kit.Picture("Icon", start->gameObject, "UI/play", UiKit::kWhite, {.position = {12.0f, 0.0f}, .size = {190.0f, 190.0f}});
     kit.Label("TapToPlay", screen, "TAP TO PLAY", {.size = 64.0f, .key = "TAP TO PLAY", .shadow = true},

@@ -36,6 +36,7 @@ void BuildPauseLayout(UiKit& kit, Pause& pause) {
                                   {.position = {0.0f, 460.0f}, .size = {1000.0f, 170.0f}});
     pause.buttons.resume = Choice(kit, popup, "pause.OnClose", "RESUME", "UI/play", UiKit::kAccent, UiKit::kWhite, 180.0f,
                                   [&pause] { pause.OnClose(); });
+    UiKit::MakeDefault(*pause.buttons.resume);
     Choice(kit, popup, "pause.OnRestart", "RESTART", "UI/arrow_left", UiKit::kWhite, UiKit::kInk, 0.0f,
            [&pause] { pause.OnRestart(); });
     Choice(kit, popup, "pause.OnMenu", "MENU", "UI/home", UiKit::kWhite, UiKit::kInk, -180.0f,

@@ -82,6 +82,9 @@ Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent,
     click->clip = assets.GetClip("Sounds/click");
     auto* button = object->Add<Kiv::Entities::Button>();
     button->autocreate = true;
+    // Hovered or focused from the keyboard it stands out a little; pressed it gives way.
+    button->buttonScale.onPointerEnter = {1.08, 0.08};
+    button->buttonScale.onPointerExit = {1.0, 0.08};
     button->buttonScale.onPointerDown = {0.92, 0.05};
     button->buttonScale.onPointerUp = {1.0, 0.08};
     button->buttonAudio.onPointerClick = click;
@@ -89,6 +92,8 @@ Kiv::Entities::Button* UiKit::Button(const char* id, Engine::GameObject* parent,
     directory.Add(id, button);
     return button;
 }
+
+void UiKit::MakeDefault(Kiv::Entities::Button& button) { button.gameObject->Get<Engine::UIButton>()->isDefault = true; }
 
 Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size) {
     return Picture("Icon", parent, sprite, color, {.size = {size, size}});

@@ -69,10 +69,13 @@ public:
     /// A label showing `pattern` (a "^1" template or plain text); it starts created.
     Kiv::Entities::Text* Label(const char* name, Engine::GameObject* parent, const char* pattern,
                                const LabelStyle& style, const Place& place);
-    /// A button drawn with `sprite` in `color`, pressed down a little while held, clicking;
-    /// registered as `id`; its click runs `onClick`. It starts created.
+    /// A button drawn with `sprite` in `color`, a little larger while hovered or focused,
+    /// pressed down a little while held, clicking; registered as `id`; its click runs
+    /// `onClick`. It starts created.
     Kiv::Entities::Button* Button(const char* id, Engine::GameObject* parent, const char* sprite,
                                   const Engine::Rgba& color, const Place& place, Engine::Action onClick);
+    /// Marks a button as the one Space and Enter press when nothing has the keyboard focus.
+    static void MakeDefault(Kiv::Entities::Button& button);
     /// An icon `size` units square, centred in `parent`.
     Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
     /// A sound source playing `Sounds/<clip>`, on a child of `parent`.

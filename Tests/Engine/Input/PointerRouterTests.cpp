@@ -260,3 +260,47 @@ TEST_F(PointerRouting, EnterPressesTheDefaultButtonAndPausesAreReportedOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerRouting, TabFocusesTheReachableButtonsInTurnAndATapHandsBackToTheDefault) {
+    AddButton("first", 100, 100, 200, 200);
+    AddButton("hidden", 500, 500, 200, 200);
+    AddButton("cover", 450, 450, 300, 300);  // drawn over "hidden": a tap there presses the cover
+    AddButton("default", 100, 1000, 200, 200)->Get<UIButton>()->isDefault = true;
+    scene.InitializePending();
+    InputSystem input(scene);
+    auto press = [&](Key key) {
+        InputQueue events;
+        events.Push(KeyEvent(key, true));
+        events.Push(KeyEvent(key, false));
+        input.Handle(events, Vec2(1080, 1920), 0.016f);
+    };
+    press(Key::TAB);
+    press(Key::TAB);
+    press(Key::TAB);
+    press(Key::TAB);  // round again
+    EXPECT_EQ(log, (Log{"first.enter", "first.exit", "cover.enter", "cover.exit", "default.enter", "default.exit",
+                        "first.enter"}));
+    log.clear();
+    press(Key::ENTER);
+    EXPECT_EQ(log, (Log{"first.enter", "first.down", "first.up", "first.click"})) << "the focused button";
+
+    log.clear();
+    InputQueue tap;
+    InputEvent down;
+    down.type = InputEvent::Type::POINTER_DOWN;
+    down.pixels = Px(550, 550);
+    down.touch = true;
+    tap.Push(down);
+    InputEvent up = down;
+    up.type = InputEvent::Type::POINTER_UP;
+    tap.Push(up);
+    input.Handle(tap, Vec2(1080, 1920), 0.016f);
+    log.clear();
+    press(Key::ENTER);
+    EXPECT_EQ(log, (Log{"default.enter", "default.down", "default.up", "default.click", "default.exit"}))
+        << "after a tap, Enter presses the default button, not the one tapped";
+}
+
+}  // namespace
