@@ -13,6 +13,7 @@
 #include "App/AutoplayBot.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
+#include "App/WorldReport.h"
 #include "Engine/Ads/AdNames.h"
 #include "Engine/Input/KeyNames.h"
 #include "Kiv/Application/Controller.h"
@@ -253,20 +254,8 @@ struct Driver::Session {
 
     Answer World(const Words& w) {
         if (w.size() != 1) return Answer::Fail("usage: world");
-        Json elements = Json::array();
-        for (const Kiv::Pool* pool : game->GetController().elements->WorldPools()) {
-            for (int32_t i = 0; i < pool->Count(); ++i) {
-                const Engine::GameObject* object = pool->Element(i)->gameObject;
-                const Engine::Vec3 p = object->WorldPosition();
-                const Engine::Vec3 s = object->localScale;
-                elements.push_back({{"kind", pool->gameObject->name},
-                                    {"index", i},
-                                    {"position", {p.x, p.y, p.z}},
-                                    {"scale", {s.x, s.y, s.z}}});
-            }
-        }
         Answer answer;
-        answer.fields["elements"] = elements;
+        answer.fields["elements"] = WorldReport(*game->GetController().elements);
         return answer;
     }
 
