@@ -106,6 +106,8 @@ public:
             plate->trampoline = Element<Entities::Trampoline>(ramp, controller);
             plate->trampoline->element =
                 Part(s, ramp, MeshKind::WEDGE, {0.0f, 0.45f, -1.5f}, {6.0f, 0.9f, 3.0f}, Rgba{1, 1, 1, 1});
+            // It takes the scheme's colour like the plate, and its slope and light set it apart.
+            plate->trampoline->element->gameObject->Get<Engine::MeshRenderer>()->material.opaque = true;
 
             GameObject* pad = s.CreateObject("Boost", object);
             pad->tag = "BOOST";

@@ -4,8 +4,11 @@
 #include <vector>
 
 #include "Kiv/Application/Entities/Character.h"
+#include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/PolyLine.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
+#include "Kiv/Application/Entities/Trampoline.h"
+#include "Kiv/Application/Entities/Boost.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Misc.h"
 #include "Kiv/Node_Position.h"
@@ -174,6 +177,7 @@ TEST(ElementColour, PlainElementsFollowTheSchemeOthersKeepTheirOwn) {
     auto* decoration = static_cast<Decoration*>(w.elements->decoration1->Create());
     const Engine::Rgba own{0.1f, 0.9f, 0.1f, 1.0f};
     Kiv::Node_Color::SetColor(gem, own);
+    plate->trampoline->Create(true);  // as the generator does for a plate that throws
     for (float red : {0.2f, 0.5f, 0.8f}) {  // the scheme animating
         const Engine::Rgba scheme{red, 0.4f, 0.6f, 1.0f};
         Kiv::Node_Color::SetColor(w.control, scheme);
@@ -181,6 +185,8 @@ TEST(ElementColour, PlainElementsFollowTheSchemeOthersKeepTheirOwn) {
         EXPECT_EQ(Kiv::Node_Color::GetColor(finish), scheme);
         EXPECT_EQ(Kiv::Node_Color::GetColor(plate), scheme);
         EXPECT_EQ(disk->meshRender->material.color, scheme);
+        EXPECT_EQ(plate->trampoline->element->gameObject->Get<Engine::MeshRenderer>()->material.color, scheme)
+            << "the ramp's visible part";
         EXPECT_EQ(Kiv::Node_Color::GetColor(gem), own);
         EXPECT_EQ(Kiv::Node_Color::GetColor(decoration->element), w.environment->background);
     }
