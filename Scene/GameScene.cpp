@@ -75,7 +75,7 @@ public:
         BuildWorld(root);
         BuildUi(root);
         BuildControllers(root);
-        BuildWorldPools(scene, controller, root, scene.Find("Canvas"), assets);
+        BuildWorldPools(scene, controller, root, scene.Find("Canvas"), assets, values.cameraTilt);
         const TrackValues& track = values.track;
         controller->generator->components.plate->settings.plate.space = {track.corridor, track.drop, track.gap};
         Environment* environment = controller->environment;

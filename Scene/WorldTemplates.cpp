@@ -69,6 +69,29 @@ Engine::BoxVolume* Box(GameObject* object, Vec3 center, Vec3 size, bool trigger,
     return volume;
 }
 
+// A wrapped present: a red box crossed by two gold ribbons, a gold knot on top. Kept small, so
+// one passing close by the camera never covers the score.
+void GiftLook(Engine::Scene& scene, GameObject* pickup) {
+    GameObject* look = scene.CreateObject("Look", pickup);
+    look->localPosition = {0.0f, 1.0f, 0.0f};
+    look->localRotation = {0.0f, 45.0f, 0.0f};
+    const Rgba red{0.85f, 0.12f, 0.18f, 1.0f}, gold{1.0f, 0.8f, 0.25f, 1.0f};
+    Mesh(look, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, Vec3(0.8f), red);
+    Mesh(scene.CreateObject("RibbonX", look), MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {0.84f, 0.84f, 0.18f}, gold);
+    Mesh(scene.CreateObject("RibbonZ", look), MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {0.18f, 0.84f, 0.84f}, gold);
+    Mesh(scene.CreateObject("Knot", look), MeshKind::GEM, {0.0f, 0.5f, 0.0f}, {0.35f, 0.25f, 0.35f}, gold);
+}
+
+// A cut gem turned to show the camera its side: the diamond of the gem counter, faceted. Its
+// axis leans away from a camera looking down at `cameraTilt`, by as much, less the tilt of the
+// plate it sits on.
+void GemLook(Engine::Scene& scene, GameObject* pickup, float cameraTilt) {
+    GameObject* look = scene.CreateObject("Look", pickup);
+    look->localPosition = {0.0f, 1.2f, 0.0f};
+    look->localRotation = {cameraTilt - kPlateTilt, 0.0f, 0.0f};
+    Mesh(look, MeshKind::GEM, {0.0f, 0.0f, 0.0f}, {1.2f, 1.1f, 1.2f}, kGemColour);
+}
+
 // The visible part of an element, a child node the element scales or lifts.
 Kiv::Node* Part(Engine::Scene& scene, GameObject* parent, MeshKind kind, Vec3 center, Vec3 size, Rgba colour) {
     GameObject* object = scene.CreateObject("Element", parent);
@@ -81,7 +104,8 @@ Kiv::Node* Part(Engine::Scene& scene, GameObject* parent, MeshKind kind, Vec3 ce
 // The templates capture the controller by value: they run long after the builder is gone.
 class Templates {
 public:
-    Templates(Engine::Scene& scene, Controller* controller) : scene(scene), controller(controller) {}
+    Templates(Engine::Scene& scene, Controller* controller, float cameraTilt)
+        : scene(scene), controller(controller), cameraTilt(cameraTilt) {}
 
     Kiv::Pool* Pool(const char* name, GameObject* parent, Engine::Prefab prefab) {
         auto* pool = scene.CreateObject(name, parent)->Add<Kiv::Pool>();
@@ -152,13 +176,13 @@ public:
     // Every pickup plays the one shared `sound` when collected: the pitch ladder climbs across
     // pickups, and hundreds of pooled gems need no voice each.
     Engine::Prefab Pickup(bool gift, Engine::SoundSource* sound) {
-        return [controller = controller, gift, sound](Engine::Scene& s, GameObject* parent) {
+        return [controller = controller, gift, sound, tilt = cameraTilt](Engine::Scene& s, GameObject* parent) {
             GameObject* object = s.CreateObject(gift ? "Gift" : "Gem", parent);
             object->tag = "COIN";
             if (gift)
-                Mesh(object, MeshKind::BOX, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.85f, 0.15f, 0.2f, 1.0f});
+                GiftLook(s, object);
             else
-                Mesh(object, MeshKind::GEM, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), kGemColour);
+                GemLook(s, object, tilt);
             Box(object, {0.0f, 1.2f, 0.0f}, Vec3(2.0f), true);
             Element<Entities::Coin>(object, controller)->audioSources.coin = sound;
             return object;
@@ -215,13 +239,14 @@ public:
 private:
     Engine::Scene& scene;
     Controller* controller;
+    float cameraTilt;
 };
 
 }  // namespace
 
 void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* root, GameObject* canvas,
-                     Engine::AssetRegistry& assets) {
-    Templates t(scene, controller);
+                     Engine::AssetRegistry& assets, float cameraTilt) {
+    Templates t(scene, controller, cameraTilt);
     GameObject* world = scene.CreateObject("WorldPools", root);
     Engine::SoundSource* pickupSound = AddSound(scene, world, assets, "coin");
     auto* e = world->Add<Elements>();
