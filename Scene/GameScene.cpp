@@ -106,8 +106,8 @@ private:
         Environment* environment = Live<Environment>("Environment", root);
         controller->environment = environment;
         auto* render = environment->gameObject->Add<Engine::RenderSettings>();
-        render->fogStart = 80.0f;
-        render->fogEnd = 420.0f;
+        render->fogStart = values.fog.start;
+        render->fogEnd = values.fog.end;
         environment->renderSettings = render;
         environment->parent = Live<Kiv::Entity>("World", environment->gameObject);
         environment->audio.menu = AddMusic(scene, environment->gameObject, assets, "menu");
@@ -125,7 +125,7 @@ private:
         Engine::GameObject* mainCamera = scene.CreateObject("MainCamera", rig->gameObject);
         // Looking down the staircase from above and behind the ball.
         mainCamera->localRotation = {values.cameraTilt, 0.0f, 0.0f};
-        mainCamera->Add<Engine::Camera>()->farClip = 600.0f;
+        mainCamera->Add<Engine::Camera>()->farClip = values.farClip;
         controller->cameras.main = mainCamera->Add<Kiv::Entity>();
         controller->cameras.main->autocreate = true;
         Engine::GameObject* uiCamera = scene.CreateObject("UICamera", root);
