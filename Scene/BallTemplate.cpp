@@ -7,6 +7,7 @@
 #include "Engine/Render/TrailLine.h"
 #include "Kiv/Application/Entities/CharacterEmitter.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
+#include "Kiv/Application/TrackGeometry.h"
 #include "Scene/SoundPart.h"
 
 namespace Scene {
@@ -45,10 +46,10 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
     Engine::GameObject* object = scene.CreateObject("Character", parent);
     object->tag = "CHARACTER";
     auto* mesh = object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE);
-    mesh->size = Engine::Vec3(1.6f);
+    mesh->size = Engine::Vec3(2.0f * Kiv::Application::TrackGeometry::kBallRadius);
     // After its trails and effects, so they pass behind it rather than over it.
     mesh->sortingOrder = 1;
-    object->Add<Engine::SphereVolume>()->radius = 0.8f;
+    object->Add<Engine::SphereVolume>()->radius = Kiv::Application::TrackGeometry::kBallRadius;
     auto* body = object->Add<Engine::PhysicsBody>();
     body->freezeRotation = true;
     body->continuous = true;
