@@ -144,12 +144,14 @@ TEST(Elements, ClearEmptiesTheWorldButNotTheRewardIcons) {
 }
 
 TEST(ElementRecycling, PlatesFarBehindTheBallGoWithTheirGemsOnlyInGame) {
+    // A gem goes as soon as the ball is past it in a run; its plate only far behind.
     struct Case {
         State state;
         float plateZ;
-        bool recycled;
-    } cases[] = {{State::GAME, 50.0f, true},   {State::GAME, 100.0f, false}, {State::GAME, 250.0f, false},
-                 {State::MENU, 50.0f, false},  {State::LOSE, 50.0f, false},  {State::FINISH, 0.0f, false}};
+        bool recycled, gemGone;
+    } cases[] = {{State::GAME, 50.0f, true, true},    {State::GAME, 100.0f, false, true},
+                 {State::GAME, 250.0f, false, false}, {State::MENU, 50.0f, false, false},
+                 {State::LOSE, 50.0f, false, false},  {State::FINISH, 0.0f, false, false}};
     for (const Case& c : cases) {
         Tests::WorldFixture w;
         w.StartWorld();
@@ -161,9 +163,9 @@ TEST(ElementRecycling, PlatesFarBehindTheBallGoWithTheirGemsOnlyInGame) {
         w.controller->state = c.state;
         w.Frames(1);
         EXPECT_EQ(!plate->states.create, c.recycled) << Kiv::Application::StateName(c.state) << " z " << c.plateZ;
-        EXPECT_EQ(!gem->states.create, c.recycled) << "the gem follows its plate";
+        EXPECT_EQ(!gem->states.create, c.gemGone) << Kiv::Application::StateName(c.state) << " z " << c.plateZ;
         EXPECT_EQ(w.elements->plate->Count(), c.recycled ? 0 : 1);
-        EXPECT_EQ(w.elements->coin->Count(), c.recycled ? 0 : 1);
+        EXPECT_EQ(w.elements->coin->Count(), c.gemGone ? 0 : 1);
     }
 }
 
