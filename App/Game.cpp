@@ -111,7 +111,7 @@ Game::Game(const Options& options, Platform runPlatform)
 }
 
 Game::~Game() {
-    AdsManager::ResetForTests();
+    AdsManager::Reset();
     I18NManager::Reset();
     Kiv::Settings::ResetInstance();
     Kiv::Audio::Music.UseScene(nullptr);
