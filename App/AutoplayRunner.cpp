@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "App/ButtonPress.h"
 #include "App/Game.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Entities/Button.h"
+#include "Scene/ButtonDirectory.h"
 
 namespace App {
 
@@ -14,6 +14,9 @@ namespace {
 
 using Kiv::Application::GameType;
 using Kiv::Application::State;
+using Scene::ButtonDirectory;
+
+bool Live(const Kiv::Entities::Button* button) { return button != nullptr && ButtonDirectory::IsLive(*button); }
 
 // Frames the home screen is left to settle before the runner presses, so its buttons have
 // finished appearing.
@@ -41,8 +44,8 @@ void AutoplayRunner::Step() {
         const bool pickMode = mode && c.counter->gameType != *mode;
         const char* name = pickMode ? (*mode == GameType::ENDLESS ? "menu.OnEndless" : "menu.OnPlay") : "menu.OnStart";
         Kiv::Entities::Button* button = game.Buttons().Find(name);
-        if (Pressable(button)) {
-            PressButton(*button);
+        if (Live(button)) {
+            ButtonDirectory::Tap(*button);
             started = !pickMode;
         }
         waited = 0;
@@ -52,8 +55,8 @@ void AutoplayRunner::Step() {
     // The result screen is left through its home button, so the next run starts from the
     // home screen; a screen with no way on of its own is left as that button leaves it.
     Kiv::Entities::Button* home = game.Buttons().Find("finish.OnMore");
-    if (c.state == State::FINISH && Pressable(home))
-        PressButton(*home);
+    if (c.state == State::FINISH && Live(home))
+        ButtonDirectory::Tap(*home);
     else if (!TapFirstShown())
         c.ChangeState(State::MENU, 0);
     waited = 0;
@@ -62,8 +65,8 @@ void AutoplayRunner::Step() {
 // The follow-up popups (rewards, unlocks, adverts) all close with a button named *.OnClose.
 bool AutoplayRunner::TapFirstShown() {
     for (const auto& [name, button] : game.Buttons().All()) {
-        if (!std::string_view(name).ends_with(".OnClose") || !Pressable(button)) continue;
-        PressButton(*button);
+        if (!std::string_view(name).ends_with(".OnClose") || !Live(button)) continue;
+        ButtonDirectory::Tap(*button);
         return true;
     }
     return false;

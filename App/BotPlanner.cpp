@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "Kiv/Application/TrackGeometry.h"
 #include "Kiv/Application/Entities/Character.h"
 #include "Kiv/Application/Entities/LoseTest.h"
 
@@ -26,9 +27,9 @@ constexpr float kSteerTime = 6.0f * kFrame;
 constexpr float kRideHeight = 1.3f;
 constexpr float kLandHeight = 1.5f;
 // The slope's upward normal in (y, z).
-constexpr float kNormalY = 12.0f / 15.62f;
-constexpr float kNormalZ = 10.0f / 15.62f;
-constexpr float kBallRadius = 0.8f;
+constexpr float kNormalY = Kiv::Application::TrackGeometry::kStepForward / Kiv::Application::TrackGeometry::kStepLength;
+constexpr float kNormalZ = Kiv::Application::TrackGeometry::kStepDrop / Kiv::Application::TrackGeometry::kStepLength;
+constexpr float kBallRadius = Kiv::Application::TrackGeometry::kBallRadius;
 // A trampoline's full forward push, as the ball takes it, and a jump disk's throw.
 constexpr auto kTrampolinePush = static_cast<float>(Kiv::Application::Entities::Character::kTrampolinePush);
 constexpr float kDiskThrow = 120.0f;

@@ -9,6 +9,7 @@
 #include "Kiv/Application/Entities/FinishPlate.h"
 #include "Kiv/Application/Entities/Plate.h"
 #include "Kiv/Application/Entities/Trampoline.h"
+#include "Kiv/Application/TrackGeometry.h"
 #include "Kiv/Pool.h"
 
 namespace App {
@@ -17,15 +18,13 @@ namespace {
 
 using Kiv::Application::Entities::PlateBase;
 
-// A plate's length along the track per unit of its own length (12 forward for 15.62 along the slope).
-constexpr float kForwardPerLength = 12.0f / 15.62f;
-// The ball's radius: it touches a volume this much before its centre reaches it.
-constexpr float kBallRadius = 0.8f;
-// The trampoline's volume reaches 3 back along the slope from the ramp's origin.
-constexpr float kRampReach = 3.0f * kForwardPerLength + kBallRadius;
-// The boost pad sits 7 along its plate and is 4 long.
-constexpr float kPadCentre = 7.0f * kForwardPerLength;
-constexpr float kPadReach = 2.0f * kForwardPerLength + kBallRadius;
+using namespace Kiv::Application::TrackGeometry;
+
+// A plate's length along the track per unit of its own length along the slope.
+constexpr float kForwardPerLength = kStepForward / kStepLength;
+constexpr float kRampReach = kRampLength * kForwardPerLength + kBallRadius;
+constexpr float kPadForward = kPadCentre * kForwardPerLength;
+constexpr float kPadReach = kPadLength * 0.5f * kForwardPerLength + kBallRadius;
 
 bool Alive(const Kiv::Node* node) { return node != nullptr && node->states.create; }
 
@@ -37,7 +36,7 @@ bool Span(const PlateBase* plate, BotTrack::Kind kind, BotTrack::Piece& piece) {
     piece = BotTrack::Piece{};
     piece.kind = kind;
     piece.x = start.x;
-    piece.half = 3.0f * object->localScale.x;
+    piece.half = kPlateWidth * 0.5f * object->localScale.x;
     piece.y = start.y;
     piece.zStart = start.z;
     piece.zEnd = start.z + volume->size.z * object->localScale.z * kForwardPerLength;
@@ -100,11 +99,11 @@ void BotTrack::Capture(const Kiv::Application::Controller& controller) {
         }
         if (Alive(plate->boost)) {
             const Engine::Vec3 pad = plate->gameObject->WorldPosition();
-            if (Piece* chain = ChainAt(pieces, pad.x, pad.z + kPadCentre)) {
+            if (Piece* chain = ChainAt(pieces, pad.x, pad.z + kPadForward)) {
                 chain->pad = true;
-                chain->padStart = pad.z + kPadCentre - kPadReach;
-                chain->padEnd = pad.z + kPadCentre + kPadReach;
-                chain->padHalf = 1.5f * scaleX + kBallRadius;
+                chain->padStart = pad.z + kPadForward - kPadReach;
+                chain->padEnd = pad.z + kPadForward + kPadReach;
+                chain->padHalf = kPadWidth * 0.5f * scaleX + kBallRadius;
             }
         }
     }

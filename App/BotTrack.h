@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "Kiv/Application/TrackGeometry.h"
+
 namespace Kiv::Application {
 class Controller;
 }
@@ -13,7 +15,7 @@ namespace App {
 /// lose test measures against, in world space, rebuilt from the live pools every frame.
 struct BotTrack {
     /// A plate's slope falls this much for every unit it goes forward.
-    static constexpr float kDropPerForward = 10.0f / 12.0f;
+    static constexpr float kDropPerForward = Kiv::Application::TrackGeometry::kStepDrop / Kiv::Application::TrackGeometry::kStepForward;
 
     enum class Kind { CHAIN, DISK, FINISH };
 

@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "App/AutoplayBot.h"
-#include "App/ButtonPress.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
+#include "App/WorldReport.h"
 #include "Engine/Ads/AdNames.h"
+#include "Engine/Input/KeyNames.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Elements.h"
-#include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Entities/Button.h"
 
 namespace App {
@@ -120,8 +120,8 @@ struct Driver::Session {
         Kiv::Entities::Button* button = game->Buttons().Find(w[1]);
         if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
         const bool shown = button->gameObject->ActiveInHierarchy();
-        const bool interactable = shown && button->IsInteractable();
-        if (shown) PressButton(*button);
+        const bool interactable = Scene::ButtonDirectory::IsLive(*button);
+        if (shown) Scene::ButtonDirectory::Tap(*button);
         Answer answer;
         answer.ok = interactable;
         answer.fields = {{"shown", shown}, {"interactable", interactable}};
@@ -162,6 +162,28 @@ struct Driver::Session {
                                       : Engine::InputEvent::Type::POINTER_UP;
         game->Inject(event);
         return {};
+    }
+
+    // A key through the input layer, as the window delivers it: pressed and released, or held
+    // down and later released, so arrows can steer over frames.
+    Answer Key(const Words& w) {
+        const bool phased = w.size() == 3 && (w[2] == "down" || w[2] == "up");
+        if (!(w.size() == 2 || phased)) return Answer::Fail("usage: key NAME [down|up]");
+        const auto key = Engine::KeyFromName(w[1]);
+        if (!key) return Answer::Fail("unknown key '" + w[1] + "' (escape, left, right, space, enter, tab, f11)");
+        Engine::InputEvent event;
+        event.key = *key;
+        if (!phased || w[2] == "down") {
+            event.type = Engine::InputEvent::Type::KEY_DOWN;
+            game->Inject(event);
+        }
+        if (!phased || w[2] == "up") {
+            event.type = Engine::InputEvent::Type::KEY_UP;
+            game->Inject(event);
+        }
+        Answer answer;
+        answer.fields["state"] = Kiv::Application::StateName(game->GetController().state);
+        return answer;
     }
 
     Answer Change(const Words& w) {
@@ -237,30 +259,8 @@ struct Driver::Session {
 
     Answer World(const Words& w) {
         if (w.size() != 1) return Answer::Fail("usage: world");
-        Json elements = Json::array();
-        for (const Kiv::Pool* pool : game->GetController().elements->WorldPools()) {
-            for (int32_t i = 0; i < pool->Count(); ++i) {
-                const Engine::GameObject* object = pool->Element(i)->gameObject;
-                const Engine::Vec3 p = object->WorldPosition();
-                const Engine::Vec3 s = object->localScale;
-                elements.push_back({{"kind", pool->gameObject->name},
-                                    {"index", i},
-                                    {"position", {p.x, p.y, p.z}},
-                                    {"scale", {s.x, s.y, s.z}}});
-            }
-        }
-        // Streaks keep the scale their quad had as a stretched unit mesh: 2 across, their length tall.
-        const Kiv::Application::Entities::Streaks& streaks = game->GetController().elements->RequireStreaks();
-        const Engine::Mat4 camera = streaks.gameObject->WorldMatrix();
-        for (int32_t i = 0; i < streaks.Count(); ++i) {
-            const Engine::Vec3 p = Engine::Vec3(camera * Engine::Vec4(streaks.At(i).centre, 1.0f));
-            elements.push_back({{"kind", "streaks"},
-                                {"index", i},
-                                {"position", {p.x, p.y, p.z}},
-                                {"scale", {2.0f, streaks.At(i).length, 2.0f}}});
-        }
         Answer answer;
-        answer.fields["elements"] = elements;
+        answer.fields["elements"] = WorldReport(*game->GetController().elements);
         return answer;
     }
 
@@ -297,7 +297,7 @@ struct Driver::Session {
         {"state", &Session::State},      {"prefs", &Session::Prefs},   {"clock", &Session::Clock},
         {"ads", &Session::Ads},          {"app", &Session::App},       {"lang", &Session::Lang},
         {"world", &Session::World},      {"autoplay", &Session::Autoplay}, {"screenshot", &Session::Screenshot},
-        {"quit", &Session::Quit},
+        {"key", &Session::Key},          {"quit", &Session::Quit},
     };
 
     Options options;

@@ -9,6 +9,8 @@
 #include "Engine/Platform/PreferencePath.h"
 #include "Engine/Platform/ResourceRoot.h"
 #include "Engine/Platform/SystemLanguage.h"
+#include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Environment.h"
 #include "Kiv/AssetLibrary.h"
 #include "Kiv/Audio/Music.h"
 #include "Kiv/Audio/Sound.h"
@@ -20,6 +22,8 @@
 #include "Kiv/Times.h"
 #include "Kiv/TweenLibrary.h"
 #include "Kiv/Vibration.h"
+#include "Scene/BackKey.h"
+#include "Scene/BallShadow.h"
 #include "Scene/GameScene.h"
 #include "Services/AdsManager.h"
 #include "Services/I18NManager.h"
@@ -74,15 +78,12 @@ Game::Game(const Options& options, Platform runPlatform)
     gravity = values.gravity;
     physics->SetGravity(Engine::Vec3(0.0f, gravity, 0.0f));
     controller = Scene::BuildGameScene(scene, values, buttons, assets);
+    Scene::AttachBallShadow(scene, controller->environment->parent->gameObject, controller->character->gameObject,
+                            *physics, assets);
     adOverlay = std::make_unique<Scene::AdOverlay>(scene, scene.Find("Canvas"), ads, buttons);
 
     input = std::make_unique<Engine::InputSystem>(scene, &device);
-    input->onBack = [this] {
-        if (controller->state == Kiv::Application::State::GAME)
-            controller->Pause();
-        else
-            controller->ChangeState(Kiv::Application::State::NONE, 0);
-    };
+    input->onBack = [this] { Scene::BackKey(*controller, buttons).Press(); };
     input->onFullscreen = [this] { platform.window->ToggleFullscreen(); };
     input->onPause = [this] {
         if (controller->state == Kiv::Application::State::GAME) controller->Pause();
@@ -114,7 +115,7 @@ Game::Game(const Options& options, Platform runPlatform)
 }
 
 Game::~Game() {
-    AdsManager::ResetForTests();
+    AdsManager::Reset();
     I18NManager::Reset();
     Kiv::Settings::ResetInstance();
     Kiv::Audio::Music.UseScene(nullptr);

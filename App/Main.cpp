@@ -4,13 +4,13 @@
 #include <iostream>
 
 #include "App/AutoplayRunner.h"
-#include "App/ButtonPress.h"
 #include "App/DemoRunner.h"
 #include "App/Driver.h"
 #include "App/Game.h"
 #include "App/Options.h"
 #include "App/Platform.h"
 #include "Engine/Platform/ResourceRoot.h"
+#include "Scene/ButtonDirectory.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ int Run(const App::Options& options, std::chrono::steady_clock::time_point launc
         if (runner) runner->Step();
         game.Frame(delta);
         if (!homeShown && game.GetController().state == Kiv::Application::State::MENU &&
-            App::Pressable(game.Buttons().Find("menu.OnStart"))) {
+            game.Buttons().Find("menu.OnStart") != nullptr &&
+            Scene::ButtonDirectory::IsLive(*game.Buttons().Find("menu.OnStart"))) {
             homeShown = true;
             std::fprintf(stderr, "stairfall: home screen interactive %.0f ms after start (frame %d)\n",
                          std::chrono::duration<double, std::milli>(Steady::now() - launch).count(), frame + 1);

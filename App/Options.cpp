@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <ctime>
 #include <string_view>
 
@@ -27,10 +26,17 @@ std::optional<T> ParseNumber(std::string_view text) {
 }  // namespace
 
 std::optional<int64_t> ParseClock(const std::string& text) {
-    int year, month, day, hour, minute, second;
-    char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &year, &month, &day, &hour, &minute, &second, &tail) != 6)
-        return std::nullopt;
+    // Exactly YYYY-MM-DDTHH:MM:SS, digits only: a sign or a space inside a field is refused,
+    // never read as a number ("09:-1:00" is not 08:59).
+    constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != kShape.size()) return std::nullopt;
+    for (std::size_t i = 0; i < kShape.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kShape[i] == 'd' ? !digit : text[i] != kShape[i]) return std::nullopt;
+    }
+    auto field = [&](std::size_t at, std::size_t length) { return *ParseNumber<int>(std::string_view(text).substr(at, length)); };
+    const int year = field(0, 4), month = field(5, 2), day = field(8, 2);
+    const int hour = field(11, 2), minute = field(14, 2), second = field(17, 2);
     if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 59 || year < 1970)
         return std::nullopt;
     std::tm broken{};
@@ -113,8 +119,9 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             const char* text = value("a number of frames");
             if (text == nullptr) return parsed;
             const auto frames = ParseNumber<int32_t>(text);
-            if (!frames || *frames < 0) {
-                parsed.error = "--frames needs a whole number of frames, not '" + std::string(text) + "'";
+            // 0 would otherwise read as "not given" and run the default 600.
+            if (!frames || *frames < 1) {
+                parsed.error = "--frames needs a positive whole number of frames, not '" + std::string(text) + "'";
             } else {
                 o.frames = *frames;
             }

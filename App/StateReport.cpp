@@ -9,6 +9,7 @@
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Entities/KivChainLightning.h"
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Application/Popups/CurrencyMission.h"
@@ -39,24 +40,6 @@ using namespace Kiv::Application;
 using Json = nlohmann::json;
 using Mission = Misc::Mission;
 
-const char* TypeName(Mission::Type type) {
-    static const char* const names[] = {"NONE", "GAMES", "CURRENCY", "SCORE", "JUMP", "BOOST"};
-    const auto value = static_cast<std::size_t>(type);
-    return value < std::size(names) ? names[value] : "NONE";
-}
-
-const char* BehaviourName(Mission::Behaviour behaviour) {
-    static const char* const names[] = {"NONE", "GAMES", "PROGRESSIVE", "ONCE"};
-    const auto value = static_cast<std::size_t>(behaviour);
-    return value < std::size(names) ? names[value] : "NONE";
-}
-
-const char* MissionStateName(Mission::State state) {
-    static const char* const names[] = {"NONE", "NORMAL", "COMPLETE"};
-    const auto value = static_cast<std::size_t>(state);
-    return value < std::size(names) ? names[value] : "NONE";
-}
-
 Json CounterReport(const Counter& counter) {
     const auto& v = counter.values;
     return Json{{"score", v.score.current},
@@ -79,9 +62,9 @@ Json MissionReport(ControllerMissions& missions) {
     const Mission* m = missions.GetCurrentMission();
     const auto& v = m->values;
     return Json{{"index", m->index},
-                {"type", TypeName(m->type)},
-                {"behaviour", BehaviourName(m->behaviour)},
-                {"state", MissionStateName(m->state)},
+                {"type", Mission::TypeName(m->type)},
+                {"behaviour", Mission::BehaviourName(m->behaviour)},
+                {"state", Mission::StateName(m->state)},
                 {"reset", m->reset},
                 {"values",
                  {{"start", v.start},
@@ -96,12 +79,6 @@ Json MissionReport(ControllerMissions& missions) {
                 {"complete", missions.GetCompleteMissions()}};
 }
 
-const char* EffTypeName(Entities::EffType type) {
-    static const char* const names[] = {"NONE", "LIGHT", "FIRE", "TELEPORT", "SHUI", "SNOW", "HUA"};
-    const auto value = static_cast<std::size_t>(type);
-    return value < std::size(names) ? names[value] : "NONE";
-}
-
 Json BallReport(Entities::Character& ball) {
     const Engine::Vec3 p = ball.gameObject->WorldPosition();
     const Engine::PhysicsBody* body = ball.components.rigidBody;
@@ -114,7 +91,8 @@ Json BallReport(Entities::Character& ball) {
                 {"boost", ball.boost},
                 {"hasEnd", ball.hasEnd},
                 {"flyTime", ball.flyTime},
-                {"effType", EffTypeName(ball.effType)}};
+                {"effType", Entities::EffTypeName(ball.effType)},
+                {"lightning", ball.uvLight1 != nullptr && ball.uvLight1->gameObject->ActiveSelf()}};
 }
 
 // Names and nodes of every screen or popup, in the controller's field order.
@@ -168,7 +146,7 @@ Json StateReport(Game& game) {
                 {"state", StateName(c.state)},
                 {"p", StateName(c.p)},
                 {"paused", c.IsPause()},
-                {"gameType", c.counter->gameType == GameType::NORMAL ? "NORMAL" : "ENDLESS"},
+                {"gameType", GameTypeName(c.counter->gameType)},
                 {"colorIndex", c.environment->colorIndex},
                 {"isChr", c.isChr},
                 {"isSlopeMode", c.isSlopeMode},

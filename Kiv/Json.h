@@ -75,6 +75,17 @@ void ReadMember(const nlohmann::json& json, const char* member, V& field) {
     }
 }
 
+/// As ReadMember, but a member the JSON object lacks is an error naming it.
+template <typename V>
+void ReadRequiredMember(const nlohmann::json& json, const char* member, V& field) {
+    if (!json.contains(member)) {
+        MappingError error("missing");
+        error.InsideMember(member);
+        throw error;
+    }
+    ReadMember(json, member, field);
+}
+
 template <typename V>
 void ReadElement(const nlohmann::json& json, size_t index, V& value) {
     try {
@@ -165,10 +176,19 @@ std::optional<T> TryGet(std::string_view filename, std::string& error) {
 }  // namespace Kiv::Json
 
 #define KIV_JSON_MEMBER_(field) ::Kiv::Json::Detail::ReadMember(json, #field, record.field);
+#define KIV_JSON_REQUIRED_MEMBER_(field) ::Kiv::Json::Detail::ReadRequiredMember(json, #field, record.field);
 
 /// Declares the fields of `Type` that Kiv::Json::Get maps by name; use it in Type's namespace.
 #define KIV_JSON_RECORD(Type, ...)                                               \
     inline void from_json(const nlohmann::json& json, Type& record) {            \
         ::Kiv::Json::Detail::ExpectObject(json);                                 \
         NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KIV_JSON_MEMBER_, __VA_ARGS__)) \
+    }
+
+/// As KIV_JSON_RECORD, but every field must be in the JSON: for values the resource alone
+/// decides (tuning), where a forgotten key must stop the start rather than fall back quietly.
+#define KIV_JSON_REQUIRED_RECORD(Type, ...)                                               \
+    inline void from_json(const nlohmann::json& json, Type& record) {                     \
+        ::Kiv::Json::Detail::ExpectObject(json);                                          \
+        NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(KIV_JSON_REQUIRED_MEMBER_, __VA_ARGS__)) \
     }

@@ -38,6 +38,13 @@ void SetSprite(Base* node, const Engine::Sprite* sprite) {
 
 void ChangeSprite(Base* node, const Engine::Sprite* sprite) { SetSprite(node, sprite); }
 
+const Engine::Sprite* GetSprite(const Base* node) {
+    const Components& c = node->components;
+    if (c.spriteRenderer != nullptr) return c.spriteRenderer->sprite;
+    if (c.imageRenderer != nullptr) return c.imageRenderer->sprite;
+    return nullptr;
+}
+
 void SetTexture(Base* node, const Engine::Texture* texture) {
     if (auto* mesh = node->components.meshRenderer) mesh->material.mainTexture = texture;
 }

@@ -25,6 +25,8 @@ void SetMaterial(Base* node, const Engine::Material* material);
 /// Each of: sprite renderer (its sprite), UI image (its sprite, then its native size).
 void SetSprite(Base* node, const Engine::Sprite* sprite);
 void ChangeSprite(Base* node, const Engine::Sprite* sprite);
+/// The sprite the node shows: its sprite renderer's, else its UI image's; null when none.
+const Engine::Sprite* GetSprite(const Base* node);
 /// The main texture of the mesh renderer's material.
 void SetTexture(Base* node, const Engine::Texture* texture);
 /// The sprite / texture resource at `path` ("Balls/3", "Plates/2026"); a path that names no

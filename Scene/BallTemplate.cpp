@@ -3,9 +3,11 @@
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Volume.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/PolyLine.h"
 #include "Engine/Render/TrailLine.h"
 #include "Kiv/Application/Entities/CharacterEmitter.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
+#include "Kiv/Application/TrackGeometry.h"
 #include "Scene/SoundPart.h"
 
 namespace Scene {
@@ -24,9 +26,17 @@ Engine::TrailLine* Trail(Engine::Scene& scene, Engine::GameObject* parent, const
     object->localPosition = offset;
     auto* trail = object->Add<Engine::TrailLine>();
     trail->time = 0.25f;
-    trail->startWidth = 0.6f;
+    trail->startWidth = 0.5f;
     trail->material.unlit = true;
     return trail;
+}
+
+void BoltLine(Engine::GameObject* bolt, float width, Engine::Rgba color) {
+    auto* line = bolt->Add<Engine::PolyLine>();
+    line->width = width;
+    line->startColor = line->endColor = color;
+    line->material.unlit = true;
+    line->material.additive = true;
 }
 
 }  // namespace
@@ -35,8 +45,11 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
                      Engine::AssetRegistry& assets, const BallValues& tuning) {
     Engine::GameObject* object = scene.CreateObject("Character", parent);
     object->tag = "CHARACTER";
-    object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE)->size = Engine::Vec3(1.6f);
-    object->Add<Engine::SphereVolume>()->radius = 0.8f;
+    auto* mesh = object->Add<Engine::MeshRenderer>(Engine::MeshKind::SPHERE);
+    mesh->size = Engine::Vec3(2.0f * Kiv::Application::TrackGeometry::kBallRadius);
+    // After its trails and effects, so they pass behind it rather than over it.
+    mesh->sortingOrder = 1;
+    object->Add<Engine::SphereVolume>()->radius = Kiv::Application::TrackGeometry::kBallRadius;
     auto* body = object->Add<Engine::PhysicsBody>();
     body->freezeRotation = true;
     body->continuous = true;
@@ -66,11 +79,17 @@ Character* BuildBall(Engine::Scene& scene, Kiv::Application::Controller* control
     ball->huaParticles = Emitter(scene, content, "Flowers");
     ball->teleFollowParticles = Emitter(scene, content, "TeleportFollow");
     ball->teleHitParticles = Emitter(scene, content, "TeleportHit");
-    ball->trail1 = Trail(scene, object, "Trail1", {-0.5f, 0.0f, 0.0f});
-    ball->trail2 = Trail(scene, object, "Trail2", {0.5f, 0.0f, 0.0f});
+    // Low on the ball's sides, so they stream out from under it.
+    ball->trail1 = Trail(scene, object, "Trail1", {-0.45f, -0.4f, 0.0f});
+    ball->trail2 = Trail(scene, object, "Trail2", {0.45f, -0.4f, 0.0f});
     KivChainLightning** lights[] = {&ball->uvLight1, &ball->uvLight2, &ball->uvLight3};
     for (KivChainLightning** light : lights) {
-        *light = scene.CreateObject("Lightning", content)->Add<KivChainLightning>();
+        Engine::GameObject* bolt = scene.CreateObject("Lightning", content);
+        // A white-blue core over two wider, fainter layers of glow, all adding light.
+        BoltLine(bolt, 0.35f, {0.85f, 0.95f, 1.0f, 1.0f});
+        BoltLine(bolt, 1.2f, {0.45f, 0.7f, 1.0f, 0.35f});
+        BoltLine(bolt, 2.8f, {0.35f, 0.55f, 1.0f, 0.14f});
+        *light = bolt->Add<KivChainLightning>();
         (*light)->start = object;
     }
     ball->audioSources.boost = AddSound(scene, content, assets, "boost");

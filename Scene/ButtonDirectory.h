@@ -19,6 +19,11 @@ public:
     Kiv::Entities::Button* Find(const std::string& name) const;
     const std::map<std::string, Kiv::Entities::Button*>& All() const { return buttons; }
 
+    /// Shown (its object active in the hierarchy) and interactable: a tap would act.
+    static bool IsLive(const Kiv::Entities::Button& button);
+    /// The entries the UI input layer delivers for a finger tap: enter, down, up, click, exit.
+    static void Tap(Kiv::Entities::Button& button);
+
 private:
     std::map<std::string, Kiv::Entities::Button*> buttons;
 };

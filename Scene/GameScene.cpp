@@ -3,7 +3,9 @@
 #include "Kiv/Application/Elements.h"
 
 #include "Scene/BallTemplate.h"
+#include "Scene/Screens/BackdropLayout.h"
 #include "Scene/Screens/GameLayout.h"
+#include "Scene/Screens/NotificationLayout.h"
 #include "Scene/Screens/HomeLayout.h"
 #include "Scene/Screens/CurrencyMissionLayout.h"
 #include "Scene/Screens/CurrencyPromotionLayout.h"
@@ -21,6 +23,8 @@
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
 #include "Kiv/Application/Misc/PresentButton.h"
+#include "Scene/SnowTemplate.h"
+#include "Scene/SoundPart.h"
 #include "Scene/WorldTemplates.h"
 
 #include "Engine/Render/CanvasGroup.h"
@@ -80,7 +84,7 @@ public:
         BuildWorld(root);
         BuildUi(root);
         BuildControllers(root);
-        BuildWorldPools(scene, controller, root, scene.Find("Canvas"), assets);
+        BuildWorldPools(scene, controller, root, scene.Find("Canvas"), assets, values.cameraTilt);
         const TrackValues& track = values.track;
         controller->generator->components.plate->settings.plate.space = {track.corridor, track.drop, track.gap};
         Environment* environment = controller->environment;
@@ -112,18 +116,26 @@ private:
         Environment* environment = Live<Environment>("Environment", root);
         controller->environment = environment;
         auto* render = environment->gameObject->Add<Engine::RenderSettings>();
-        render->fogStart = 80.0f;
-        render->fogEnd = 420.0f;
+        render->fogStart = values.fog.start;
+        render->fogEnd = values.fog.end;
         environment->renderSettings = render;
         environment->parent = Live<Kiv::Entity>("World", environment->gameObject);
-        environment->foreground = Live<Kiv::Entity>("Foreground", environment->gameObject);
+        environment->audio.menu = AddMusic(scene, environment->gameObject, assets, "menu");
+        environment->audio.game = AddMusic(scene, environment->gameObject, assets, "game");
 
         Kiv::Entity* rig = Live<Kiv::Entity>("CameraRig", root);
         controller->cameras.parent = rig;
+        Engine::ParticleEmitter* snow = BuildSnow(scene, rig->gameObject, assets);
+        environment->snowParticle = [snow](bool play) {
+            if (play)
+                snow->Play();
+            else
+                snow->Stop();
+        };
         Engine::GameObject* mainCamera = scene.CreateObject("MainCamera", rig->gameObject);
         // Looking down the staircase from above and behind the ball.
         mainCamera->localRotation = {values.cameraTilt, 0.0f, 0.0f};
-        mainCamera->Add<Engine::Camera>()->farClip = 600.0f;
+        mainCamera->Add<Engine::Camera>()->farClip = values.farClip;
         controller->cameras.main = mainCamera->Add<Kiv::Entity>();
         controller->cameras.main->autocreate = true;
         Engine::GameObject* uiCamera = scene.CreateObject("UICamera", root);
@@ -197,6 +209,8 @@ private:
         canvas->Add<Engine::RectTransform>()->sizeDelta = {1080.0f, 1920.0f};
 
         UiKit kit(scene, assets, buttons);
+        Environment* environment = controller->environment;
+        environment->background = BuildBackdrop(kit, canvas);
         auto& s = controller->screens;
         s.menu = Screen<Screens::Home>("menu", canvas);
         BuildHomeLayout(kit, *s.menu);
@@ -243,6 +257,10 @@ private:
         banners[0] = Screen<Popups::Notification>("notification.score", canvas);
         banners[1] = Screen<Popups::Notification>("notification.color", canvas);
         banners[2] = Screen<Popups::Notification>("notification.mission", canvas);
+        BuildNotificationLayout(kit, *banners[0], "NEW BEST SCORE", "UI/star");
+        BuildNotificationLayout(kit, *banners[1], "NEW COLORS", "UI/circle");
+        BuildNotificationLayout(kit, *banners[2], "MISSION COMPLETE", "UI/check");
+        environment->foreground = BuildForeground(kit, canvas);
 
         currencyText = Label("CurrencyText", s.game->gameObject, "^1");
         currencyText->autocreate = true;

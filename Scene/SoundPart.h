@@ -9,5 +9,9 @@ namespace Scene {
 /// A child object of `parent`, named after the clip, holding a source that plays `Sounds/<clip>`.
 Engine::SoundSource* AddSound(Engine::Scene& scene, Engine::GameObject* parent, Engine::AssetRegistry& assets,
                               const char* clip);
+/// A child object of `parent` holding a looping source of `Music/<track>`, silent until a
+/// screen fades it in.
+Engine::SoundSource* AddMusic(Engine::Scene& scene, Engine::GameObject* parent, Engine::AssetRegistry& assets,
+                              const char* track);
 
 }  // namespace Scene

@@ -11,6 +11,7 @@
 #include "Kiv/Application/Entities/Boost.h"
 #include "Kiv/Application/Entities/CharacterDecoration1.h"
 #include "Kiv/Application/Entities/CharacterDecoration3.h"
+#include "Kiv/Application/TrackGeometry.h"
 #include "Kiv/Application/Entities/Coin.h"
 #include "Kiv/Application/Entities/Decoration.h"
 #include "Kiv/Application/Entities/FinishPlate.h"
@@ -35,7 +36,7 @@ using Engine::Vec3;
 
 // A plate is one step of the staircase: 12 forward and 10 down, so its local +z runs along
 // that slope, 15.62 long.
-const float kPlateTilt = std::atan2(10.0f, 12.0f) * 57.29578f;
+const float kPlateTilt = std::atan2(TrackGeometry::kStepDrop, TrackGeometry::kStepForward) * 57.29578f;
 // Gems in the world and in the reward bursts share one colour.
 constexpr Rgba kGemColour{0.2f, 0.9f, 1.0f, 1.0f};
 
@@ -61,6 +62,15 @@ Engine::MeshRenderer* TrackMesh(GameObject* object, MeshKind kind, Vec3 center, 
     return mesh;
 }
 
+// A plate's slab and its two volumes, one plate long (the plate stretches them over its chain).
+void PlateBody(GameObject* object) {
+    using namespace TrackGeometry;
+    TrackMesh(object, MeshKind::BOX, {0.0f, -0.3f, kPlateLength * 0.5f}, {kPlateWidth, kPlateThickness, kPlateLength});
+}
+Vec3 VolumeSize() { return {TrackGeometry::kPlateWidth, TrackGeometry::kVolumeHeight, TrackGeometry::kPlateLength}; }
+Vec3 SolidCentre() { return {0.0f, -TrackGeometry::kSolidDrop, TrackGeometry::kPlateLength * 0.5f}; }
+Vec3 TriggerCentre() { return {0.0f, 0.0f, TrackGeometry::kPlateLength * 0.5f}; }
+
 Engine::BoxVolume* Box(GameObject* object, Vec3 center, Vec3 size, bool trigger, bool enabled = true) {
     auto* volume = object->Add<Engine::BoxVolume>();
     volume->center = center;
@@ -68,6 +78,29 @@ Engine::BoxVolume* Box(GameObject* object, Vec3 center, Vec3 size, bool trigger,
     volume->isTrigger = trigger;
     volume->enabled = enabled;
     return volume;
+}
+
+// A wrapped present: a red box crossed by two gold ribbons, a gold knot on top. Kept small, so
+// one passing close by the camera never covers the score.
+void GiftLook(Engine::Scene& scene, GameObject* pickup) {
+    GameObject* look = scene.CreateObject("Look", pickup);
+    look->localPosition = {0.0f, 1.0f, 0.0f};
+    look->localRotation = {0.0f, 45.0f, 0.0f};
+    const Rgba red{0.85f, 0.12f, 0.18f, 1.0f}, gold{1.0f, 0.8f, 0.25f, 1.0f};
+    Mesh(look, MeshKind::BOX, {0.0f, 0.0f, 0.0f}, Vec3(0.8f), red);
+    Mesh(scene.CreateObject("RibbonX", look), MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {0.84f, 0.84f, 0.18f}, gold);
+    Mesh(scene.CreateObject("RibbonZ", look), MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {0.18f, 0.84f, 0.84f}, gold);
+    Mesh(scene.CreateObject("Knot", look), MeshKind::GEM, {0.0f, 0.5f, 0.0f}, {0.35f, 0.25f, 0.35f}, gold);
+}
+
+// A cut gem turned to show the camera its side: the diamond of the gem counter, faceted. Its
+// axis leans away from a camera looking down at `cameraTilt`, by as much, less the tilt of the
+// plate it sits on.
+void GemLook(Engine::Scene& scene, GameObject* pickup, float cameraTilt) {
+    GameObject* look = scene.CreateObject("Look", pickup);
+    look->localPosition = {0.0f, 1.2f, 0.0f};
+    look->localRotation = {cameraTilt - kPlateTilt, 0.0f, 0.0f};
+    Mesh(look, MeshKind::GEM, {0.0f, 0.0f, 0.0f}, {1.2f, 1.1f, 1.2f}, kGemColour);
 }
 
 // The visible part of an element, a child node the element scales or lifts.
@@ -82,7 +115,8 @@ Kiv::Node* Part(Engine::Scene& scene, GameObject* parent, MeshKind kind, Vec3 ce
 // The templates capture the controller by value: they run long after the builder is gone.
 class Templates {
 public:
-    Templates(Engine::Scene& scene, Controller* controller) : scene(scene), controller(controller) {}
+    Templates(Engine::Scene& scene, Controller* controller, float cameraTilt)
+        : scene(scene), controller(controller), cameraTilt(cameraTilt) {}
 
     Kiv::Pool* Pool(const char* name, GameObject* parent, Engine::Prefab prefab) {
         auto* pool = scene.CreateObject(name, parent)->Add<Kiv::Pool>();
@@ -95,27 +129,30 @@ public:
             GameObject* object = s.CreateObject("Plate", parent);
             object->tag = "PLATE";
             object->localRotation = {kPlateTilt, 0.0f, 0.0f};
-            TrackMesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f});
+            PlateBody(object);
             auto* plate = Element<Entities::Plate>(object, controller);
             // The solid volume carries the ball; the trigger just above it tells the landing.
-            plate->collider1 = Box(object, {0.0f, -0.8f, 7.815f}, {6.0f, 2.0f, 15.63f}, false, false);
-            plate->collider2 = Box(object, {0.0f, 0.0f, 7.815f}, {6.0f, 2.0f, 15.63f}, true, false);
+            plate->collider1 = Box(object, SolidCentre(), VolumeSize(), false, false);
+            plate->collider2 = Box(object, TriggerCentre(), VolumeSize(), true, false);
 
             GameObject* ramp = s.CreateObject("Trampoline", object);
             ramp->tag = "TRAMPOLINE";
-            Box(ramp, {0.0f, 0.6f, -1.5f}, {6.0f, 1.2f, 3.0f}, true);
+            const float rampMiddle = -TrackGeometry::kRampLength * 0.5f;
+            Box(ramp, {0.0f, 0.6f, rampMiddle}, {TrackGeometry::kPlateWidth, 1.2f, TrackGeometry::kRampLength}, true);
             plate->trampoline = Element<Entities::Trampoline>(ramp, controller);
-            plate->trampoline->element =
-                Part(s, ramp, MeshKind::WEDGE, {0.0f, 0.45f, -1.5f}, {6.0f, 0.9f, 3.0f}, Rgba{1, 1, 1, 1});
+            plate->trampoline->element = Part(s, ramp, MeshKind::WEDGE, {0.0f, 0.45f, rampMiddle},
+                                              {TrackGeometry::kPlateWidth, 0.9f, TrackGeometry::kRampLength}, Rgba{1, 1, 1, 1});
+            // It takes the scheme's colour like the plate, and its slope and light set it apart.
+            plate->trampoline->element->gameObject->Get<Engine::MeshRenderer>()->material.opaque = true;
 
             GameObject* pad = s.CreateObject("Boost", object);
             pad->tag = "BOOST";
-            pad->localPosition = {0.0f, 0.25f, 7.0f};
+            pad->localPosition = {0.0f, 0.25f, TrackGeometry::kPadCentre};
             // The pad's look sits on a child the scheme colour does not reach: it stays yellow.
-            Mesh(s.CreateObject("Look", pad), MeshKind::BOX, {0.0f, 0.0f, 0.0f}, {3.0f, 0.1f, 4.0f},
-                 Rgba{1.0f, 0.85f, 0.1f, 1.0f})
+            Mesh(s.CreateObject("Look", pad), MeshKind::BOX, {0.0f, 0.0f, 0.0f},
+                 {TrackGeometry::kPadWidth, 0.1f, TrackGeometry::kPadLength}, Rgba{1.0f, 0.85f, 0.1f, 1.0f})
                 ->material.unlit = true;
-            Box(pad, {0.0f, 0.5f, 0.0f}, {3.0f, 1.5f, 4.0f}, true);
+            Box(pad, {0.0f, 0.5f, 0.0f}, {TrackGeometry::kPadWidth, 1.5f, TrackGeometry::kPadLength}, true);
             plate->boost = Element<Entities::Boost>(pad, controller);
             // The ramp, the pad and the pickups the generator puts on the plate (a destroyed one
             // stays a child until it is taken again).
@@ -129,10 +166,10 @@ public:
             GameObject* object = s.CreateObject("FinishPlate", parent);
             object->tag = "FINISH";
             object->localRotation = {kPlateTilt, 0.0f, 0.0f};
-            TrackMesh(object, MeshKind::BOX, {0.0f, -0.3f, 7.815f}, {6.0f, 1.0f, 15.63f});
+            PlateBody(object);
             auto* plate = Element<Entities::FinishPlate>(object, controller);
-            plate->collider1 = Box(object, {0.0f, -0.8f, 7.815f}, {6.0f, 2.0f, 15.63f}, false);
-            plate->collider2 = Box(object, {0.0f, 0.0f, 7.815f}, {6.0f, 2.0f, 15.63f}, true);
+            plate->collider1 = Box(object, SolidCentre(), VolumeSize(), false);
+            plate->collider2 = Box(object, TriggerCentre(), VolumeSize(), true);
             return object;
         };
     }
@@ -151,13 +188,13 @@ public:
     // Every pickup plays the one shared `sound` when collected: the pitch ladder climbs across
     // pickups, and hundreds of pooled gems need no voice each.
     Engine::Prefab Pickup(bool gift, Engine::SoundSource* sound) {
-        return [controller = controller, gift, sound](Engine::Scene& s, GameObject* parent) {
+        return [controller = controller, gift, sound, tilt = cameraTilt](Engine::Scene& s, GameObject* parent) {
             GameObject* object = s.CreateObject(gift ? "Gift" : "Gem", parent);
             object->tag = "COIN";
             if (gift)
-                Mesh(object, MeshKind::BOX, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), Rgba{0.85f, 0.15f, 0.2f, 1.0f});
+                GiftLook(s, object);
             else
-                Mesh(object, MeshKind::GEM, {0.0f, 1.2f, 0.0f}, Vec3(1.2f), kGemColour);
+                GemLook(s, object, tilt);
             Box(object, {0.0f, 1.2f, 0.0f}, Vec3(2.0f), true);
             Element<Entities::Coin>(object, controller)->audioSources.coin = sound;
             return object;
@@ -214,13 +251,14 @@ public:
 private:
     Engine::Scene& scene;
     Controller* controller;
+    float cameraTilt;
 };
 
 }  // namespace
 
 void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* root, GameObject* canvas,
-                     Engine::AssetRegistry& assets) {
-    Templates t(scene, controller);
+                     Engine::AssetRegistry& assets, float cameraTilt) {
+    Templates t(scene, controller, cameraTilt);
     GameObject* world = scene.CreateObject("WorldPools", root);
     Engine::SoundSource* pickupSound = AddSound(scene, world, assets, "coin");
     auto* e = world->Add<Elements>();

@@ -10,9 +10,9 @@ namespace Scene {
 /// plates, jump disks, gems, gifts, the seven styles' side decorations, the ball's effect
 /// pieces), wired into a new Elements under `root`, and the track generator with its plate
 /// component. `canvas` holds the pools of UI pieces (the reward popups' gem icons); `assets`
-/// gives the pickups their sound.
+/// gives the pickups their sound; `cameraTilt` (degrees down) turns the gems' sides to the view.
 void BuildWorldPools(Engine::Scene& scene, Kiv::Application::Controller* controller, Engine::GameObject* root,
-                     Engine::GameObject* canvas, Engine::AssetRegistry& assets);
+                     Engine::GameObject* canvas, Engine::AssetRegistry& assets, float cameraTilt);
 
 /// Fills the world pools up front to the most elements play asks of them, and makes room for
 /// them among the children of the objects they join when created (the world, the camera), so

@@ -31,7 +31,7 @@ AdsManager& AdsManager::Instance() {
     return *instance;
 }
 
-void AdsManager::ResetForTests() {
+void AdsManager::Reset() {
     if (instance != nullptr) instance->ReleaseAds();
     instance = nullptr;
     pendingSetup.reset();

@@ -31,9 +31,12 @@ public:
     static void Setup(AdsSetup setup);
     /// The manager, made on first use: a scene object "AdsManager" carrying it, then Init.
     static AdsManager& Instance();
-    /// Tests only: drops the manager's adverts, the instance and the setup, so the next
-    /// Setup and Instance start afresh. The old scene object stays in its scene, inert.
-    static void ResetForTests();
+    /// Drops the manager's adverts, the instance and the setup, so the next Setup and Instance
+    /// start afresh (the end of a game, the end of a test). The old scene object stays in its
+    /// scene, inert.
+    static void Reset();
+    /// The name Reset had before, kept so tests written against it still build.
+    static void ResetForTests() { Reset(); }
 
     /// Made only by Instance().
     AdsManager(Key, const AdsSetup& setup);
@@ -68,7 +71,7 @@ public:
 
     /// Running time before which no interstitial shows (the driver's state).
     float NextIntTime() const { return nextIntTime; }
-    /// The adverts held, for inspection (null after ResetForTests).
+    /// The adverts held, for inspection (null after Reset).
     const Engine::BannerAd* BannerView() const { return bannerView ? &*bannerView : nullptr; }
     const Engine::InterstitialAd* Interstitial() const { return interstitialAd ? &*interstitialAd : nullptr; }
     const Engine::RewardedAd* RewardedVideo() const { return rewardedAd ? &*rewardedAd : nullptr; }

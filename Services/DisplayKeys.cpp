@@ -93,6 +93,8 @@ constexpr std::string_view keys[] = {
     "PLEASE WAIT",
     // Settings screen: the button that shows an advert.
     "WATCH AN AD",
+    // In-game display: the level label.
+    "LEVEL ^1",
 };
 
 }  // namespace

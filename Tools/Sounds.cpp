@@ -6,28 +6,12 @@
 #include <fstream>
 #include <initializer_list>
 
-#include "Tools/Shapes.h"
+#include "Tools/Music.h"
+#include "Tools/Synth.h"
 
 namespace Tools {
 
 namespace {
-
-enum class Wave { SINE, SQUARE, TRIANGLE, NOISE };
-
-float Oscillator(Wave wave, double phase, uint32_t& noise) {
-    const double f = phase - std::floor(phase);
-    switch (wave) {
-        case Wave::SINE: return static_cast<float>(std::sin(f * 2.0 * kPi));
-        case Wave::SQUARE: return f < 0.5 ? 0.6f : -0.6f;
-        case Wave::TRIANGLE: return static_cast<float>(f < 0.5 ? 4.0 * f - 1.0 : 3.0 - 4.0 * f);
-        case Wave::NOISE:
-            noise = noise * 1664525u + 1013904223u;
-            return static_cast<float>(noise >> 8) / static_cast<float>(1 << 23) - 1.0f;
-    }
-    return 0.0f;
-}
-
-double NoteFrequency(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 /// Adds a tone into `out` from `start` (seconds): frequency sliding from `from` to `to` Hz,
 /// a 4 ms attack and an exponential decay to silence by its end.
@@ -72,25 +56,6 @@ std::vector<float> Arpeggio(std::initializer_list<int> notes, double step, Wave 
     return out;
 }
 
-/// A loop of `bars` bars of four beats: melody notes (0 = rest) one per half beat and a bass
-/// note per beat. Its length is exactly the beats' length and every note ends inside it, so
-/// the loop repeats without a seam.
-std::vector<float> Loop(double bpm, const std::vector<int>& melody, const std::vector<int>& bass, Wave lead) {
-    const double beat = 60.0 / bpm;
-    const std::size_t total = static_cast<std::size_t>(std::llround(beat * static_cast<double>(bass.size()) * kSampleRate));
-    std::vector<float> out(total, 0.0f);
-    for (std::size_t i = 0; i < melody.size(); ++i)
-        if (melody[i] != 0)
-            Tone(out, static_cast<double>(i) * beat * 0.5, beat * 0.48, NoteFrequency(melody[i]), NoteFrequency(melody[i]), lead, 0.22f, 2.5f);
-    for (std::size_t i = 0; i < bass.size(); ++i) {
-        Tone(out, static_cast<double>(i) * beat, beat * 0.9, NoteFrequency(bass[i]), NoteFrequency(bass[i]), Wave::TRIANGLE, 0.3f, 2.0f);
-        // A soft hi-hat on the off-beat.
-        Tone(out, (static_cast<double>(i) + 0.5) * beat, 0.04, 1.0, 1.0, Wave::NOISE, 0.06f, 8.0f);
-    }
-    out.resize(total);
-    return out;
-}
-
 }  // namespace
 
 std::vector<NamedSound> Sounds() {
@@ -109,14 +74,7 @@ std::vector<NamedSound> Sounds() {
     add("Sounds/notification",
         Effect({{0, 0.3, 880, 880, Wave::SINE, 0.45f, 4.0f}, {0.12, 0.45, 1320, 1320, Wave::SINE, 0.4f, 4.0f}}));
 
-    // Menu: a relaxed tune in C major over C, A minor, F, G.
-    add("Music/menu", Loop(100,
-                           {72, 0, 76, 79, 76, 0, 74, 72, 69, 0, 72, 76, 74, 0, 72, 69, 65, 0, 69, 72, 74, 72, 69, 0, 67, 0, 71, 74, 72, 0, 0, 0},
-                           {48, 48, 55, 48, 45, 45, 52, 45, 41, 41, 48, 41, 43, 43, 50, 43}, Wave::TRIANGLE));
-    // Game: faster and brighter, in A minor.
-    add("Music/game", Loop(132,
-                           {69, 72, 76, 72, 69, 72, 76, 81, 77, 76, 74, 72, 74, 76, 72, 69, 67, 71, 74, 71, 67, 71, 74, 79, 76, 74, 72, 71, 69, 0, 69, 0},
-                           {45, 57, 45, 57, 41, 53, 41, 53, 43, 55, 43, 55, 40, 52, 45, 57}, Wave::SQUARE));
+    for (NamedSound& loop : MusicLoops()) sounds.push_back(std::move(loop));
     return sounds;
 }
 

@@ -15,9 +15,11 @@ limit=10800  # three minutes of game time
 
 # run MODE SEED: one driver session; prints "GAME_FRAME END_FRAME REACHED SCORE" read from the
 # answers to `change GAME`, `until` and `state` (the fifth, third and second from the end).
+# A third argument overrides the state waited for (NORMAL waits for GAMEWIN, ENDLESS for LOSE).
 run() {
-    local mode=$1 seed=$2 prefs="$work/$1-$2.db" menu="" goal=GAMEWIN
+    local mode=$1 seed=$2 prefs="$work/$1-$2-${3:-}.db" menu="" goal=GAMEWIN
     if [ "$mode" = ENDLESS ]; then menu=$'tap menu.OnEndless\n'; goal=LOSE; fi
+    goal=${3:-$goal}
     printf 'until MENU 60\nads rewarded none\n%schange GAME\nautoplay on\nuntil %s %d\nstate\nquit\n' \
         "$menu" "$goal" "$limit" |
         "$game" --headless --drive --seed "$seed" --prefs "$prefs" 2>/dev/null |
@@ -33,6 +35,13 @@ table() {
     wait
     for seed in $(seq "$first" "$last"); do
         read -r game_frame end_frame reached score < "$work/$mode-$seed.out"
+        # A NORMAL run that never won was lost: the same seeded run again, up to its loss,
+        # gives its play time instead of the time limit.
+        if [ "$mode" = NORMAL ] && [ "$reached" != true ]; then
+            local lost_frame lost
+            read -r game_frame lost_frame lost score < <(run NORMAL "$seed" LOSE)
+            [ "$lost" = true ] && end_frame=$lost_frame
+        fi
         local secs
         secs=$(awk -v a="$game_frame" -v b="$end_frame" 'BEGIN { printf "%.1f", (b - a) / 60 }')
         local result

@@ -1,5 +1,7 @@
 #include "Engine/Input/InputSystem.h"
 
+#include <algorithm>
+
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
@@ -24,6 +26,8 @@ void InputSystem::Handle(const InputQueue& events, const Vec2& windowPixels, flo
     const bool wantSteer = (leftHeld != rightHeld) && !paused;
     if (wantSteer && !steering && !held) {
         steering = true;
+        steeredFor = 0.0f;
+        steeringRight = rightHeld;
         SetPointer(Vec2(windowPixels.x * 0.5f, windowPixels.y * 0.5f), true);
         router.SurfaceDown(pointer);
     } else if (steering && !wantSteer) {
@@ -32,7 +36,13 @@ void InputSystem::Handle(const InputQueue& events, const Vec2& windowPixels, flo
         router.SurfaceUp(pointer);
     }
     if (steering) {
-        SetPointer(Vec2(pointer.x + (rightHeld ? 1.0f : -1.0f) * steeringSpeed * windowPixels.x * delta, pointer.y), true);
+        // Turning the other way starts the ramp again, as a finger slows to reverse.
+        if (rightHeld != steeringRight) steeredFor = 0.0f;
+        steeringRight = rightHeld;
+        steeredFor += delta;
+        const float pace = steeringRamp > 0.0f ? std::min(1.0f, steeredFor / steeringRamp) : 1.0f;
+        SetPointer(Vec2(pointer.x + (rightHeld ? 1.0f : -1.0f) * pace * steeringSpeed * windowPixels.x * delta, pointer.y),
+                   true);
         router.SurfaceMove(pointer);
     }
 }
@@ -86,6 +96,9 @@ void InputSystem::HandleKey(Key key, bool down) {
             return;
         case Key::ESCAPE:
             if (down) onBack();
+            return;
+        case Key::TAB:
+            if (down) router.FocusNext();
             return;
         case Key::PAUSE:
             if (down) onPause();

@@ -12,10 +12,12 @@ class Scene;
 /// Turns a frame's platform events into the scene's input: the pointer goes to the UI or the
 /// touch surface (PointerRouter); the application's pause goes to every behaviour; keys:
 /// - left and right arrows steer by dragging the touch surface, as a finger would: the first
-///   arrow pressed puts a finger down at the window's centre, holding one moves it sideways
-///   by `steeringSpeed` window widths a second, releasing both lifts it (the game reads the
+///   arrow pressed puts a finger down at the window's centre, holding one moves it sideways,
+///   speeding up over `steeringRamp` seconds to `steeringSpeed` window widths a second (a
+///   finger's pace: a tap nudges, a hold turns), releasing both lifts it (the game reads the
 ///   drag like any other, through the pointer position);
-/// - Space and Enter press the focused button (or the default one);
+/// - Tab moves the focus to the next button on screen; Space and Enter press the focused
+///   button (or the default one);
 /// - Escape runs `onBack`; Pause (a game controller's Start) runs `onPause`; F11 runs
 ///   `onFullscreen`.
 class InputSystem {
@@ -41,7 +43,8 @@ public:
     Action onPause;
     /// Run on F11; empty does nothing.
     Action onFullscreen;
-    float steeringSpeed = 0.6f;
+    float steeringSpeed = 0.2f;
+    float steeringRamp = 0.25f;
 
 private:
     void HandleOne(const InputEvent& event);
@@ -59,6 +62,9 @@ private:
     bool leftHeld = false;
     bool rightHeld = false;
     bool steering = false;
+    // Seconds the current arrow has been held, for the ramp.
+    float steeredFor = 0.0f;
+    bool steeringRight = false;
 };
 
 }  // namespace Engine

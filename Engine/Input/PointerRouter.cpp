@@ -1,5 +1,7 @@
 #include "Engine/Input/PointerRouter.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "Engine/Input/DragReceiver.h"
@@ -116,8 +118,11 @@ void PointerRouter::Down(const Vec2& pixels, bool) {
     HoverTo(receiver, event);
     pressed = receiver;
     Send(receiver, [&](PointerReceiver& r) { r.OnPointerDown(event); });
-    if (receiver != nullptr && receiver != focused) {
-        focused = receiver;
+    // The pointer takes over from the keyboard: Enter goes back to the default button rather
+    // than pressing again what was just tapped.
+    SetFocus(nullptr);
+    if (receiver != nullptr && receiver != selected) {
+        selected = receiver;
         Send(receiver, [](PointerReceiver& r) { r.OnSelect(); });
     }
 }
@@ -216,15 +221,48 @@ bool PointerRouter::PressFocused() {
         });
     }
     if (receiver == nullptr) return false;
-    UiPlacement placed;
-    UiLayout::Place(*receiver, canvas, placed);
-    const Vec2 centre = Vec2(placed.toCanvas * Vec4(placed.pivot, 0.0f, 1.0f));
+    const Vec2 centre = CentreOf(*receiver);
     const PointerEvent event{canvas.ToPixels(centre), centre};
     Send(receiver, [&](PointerReceiver& r) { r.OnPointerEnter(event); });
     Send(receiver, [&](PointerReceiver& r) { r.OnPointerDown(event); });
     Send(receiver, [&](PointerReceiver& r) { r.OnPointerUp(event); });
     Send(receiver, [&](PointerReceiver& r) { r.OnPointerClick(event); });
-    if (receiver != hovered) Send(receiver, [&](PointerReceiver& r) { r.OnPointerExit(event); });
+    // A focused button keeps its look: the focus stays on it.
+    if (receiver != hovered && receiver != focused) Send(receiver, [&](PointerReceiver& r) { r.OnPointerExit(event); });
+    return true;
+}
+
+Vec2 PointerRouter::CentreOf(GameObject& object) const {
+    UiPlacement placed;
+    UiLayout::Place(object, canvas, placed);
+    return Vec2(placed.toCanvas * Vec4(placed.size * 0.5f, 0.0f, 1.0f));
+}
+
+void PointerRouter::SetFocus(GameObject* receiver) {
+    if (receiver == focused) return;
+    const PointerEvent event{};
+    if (focused != nullptr && focused != hovered) Send(focused, [&](PointerReceiver& r) { r.OnPointerExit(event); });
+    focused = receiver;
+    if (focused != nullptr && focused != hovered) Send(focused, [&](PointerReceiver& r) { r.OnPointerEnter(event); });
+}
+
+bool PointerRouter::FocusNext() {
+    // The buttons a tap could reach now, in drawing order.
+    std::vector<GameObject*> reachable;
+    UiLayout::Walk(scene, canvas, true, [&](GameObject& object, const UiPlacement&, bool blocks, bool& childBlocks) {
+        childBlocks = BlocksRaycasts(object, blocks);
+        if (childBlocks && object.Get<UIButton>() != nullptr && HasPart(object, IsLiveReceiver)) {
+            GameObject* top = HitTest(CentreOf(object));
+            if (top != nullptr && ReceiverOf(top) == &object) reachable.push_back(&object);
+        }
+        return true;
+    });
+    if (reachable.empty()) {
+        SetFocus(nullptr);
+        return false;
+    }
+    const auto at = std::find(reachable.begin(), reachable.end(), focused);
+    SetFocus(at == reachable.end() || at + 1 == reachable.end() ? reachable.front() : *(at + 1));
     return true;
 }
 

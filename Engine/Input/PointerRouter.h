@@ -49,6 +49,10 @@ public:
     /// on screen, otherwise on the top-most shown UIButton marked isDefault; false when there
     /// is neither.
     bool PressFocused();
+    /// Moves the keyboard focus to the next button a tap could reach (top-most at its centre),
+    /// in drawing order, wrapping round; the button gains the pointer's enter and the one left
+    /// its exit, so it shows its hover look. False when no button is reachable.
+    bool FocusNext();
 
     /// The top-most hit-testable UI object at the canvas point; null when none.
     GameObject* HitTest(const Vec2& canvasPoint) const;
@@ -58,6 +62,7 @@ public:
 
     GameObject* Hovered() const { return hovered; }
     GameObject* Pressed() const { return pressed; }
+    /// The keyboard's focus: set by FocusNext, dropped by a pointer press.
     GameObject* Focused() const { return focused; }
     bool SurfaceHeld() const { return surfaceHeld; }
 
@@ -66,6 +71,9 @@ private:
     void HoverTo(GameObject* receiver, const PointerEvent& event);
     bool IsShownTarget(GameObject* object) const;
     static DragReceiver* DragReceiverOf(GameObject* target);
+    /// The object's centre on the canvas.
+    Vec2 CentreOf(GameObject& object) const;
+    void SetFocus(GameObject* receiver);
 
     template <typename Entry>
     static void Send(GameObject* receiver, Entry entry);
@@ -77,6 +85,8 @@ private:
     GameObject* hovered = nullptr;
     GameObject* pressed = nullptr;
     GameObject* focused = nullptr;
+    // The last receiver a pointer press selected.
+    GameObject* selected = nullptr;
     bool surfaceHeld = false;
     // The scrolling list under the press, where the press went down, and whether it drags.
     DragReceiver* dragCandidate = nullptr;

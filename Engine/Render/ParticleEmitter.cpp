@@ -87,7 +87,7 @@ void ParticleEmitter::Simulate(float delta) {
 }
 
 void ParticleEmitter::Emit(int32_t count, const Mat4& world) {
-    Random& random = Random::Shared();
+    Random& random = hasOwnRandom ? ownRandom : Random::Shared();
     const Vec3 worldAxis = Vec3(world * Vec4(direction, 0.0f));
     for (int32_t n = 0; n < count && static_cast<int32_t>(particles.size()) < capacity; ++n) {
         Particle p;

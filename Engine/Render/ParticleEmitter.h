@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Engine/Core/Random.h"
 #include "Engine/Render/Renderer.h"
 
 namespace Engine {
@@ -11,7 +12,8 @@ class GameObject;
 
 /// Emits camera-facing particles from its object: a burst when play starts and a steady rate
 /// while emitting. Particles are preallocated (`capacity` of them); when all are alive, new
-/// ones are skipped. Draws come from Engine::Random::Shared(), so a seeded run repeats.
+/// ones are skipped. Draws come from Engine::Random::Shared() (or the emitter's own generator),
+/// so a seeded run repeats.
 /// Effects::Advance moves every emitter once a frame.
 class ParticleEmitter : public Renderer {
 public:
@@ -60,6 +62,12 @@ public:
     void Play(bool withChildren = true);
     /// Stops emitting; particles already out finish their life.
     void Stop(bool withChildren = true);
+    /// Draws from a generator of its own, seeded with `seed`, instead of the shared one, so
+    /// scenery that plays whatever the player does (snow) leaves the game's draws alone.
+    void UseOwnRandom(uint64_t seed) {
+        ownRandom = Random(seed);
+        hasOwnRandom = true;
+    }
     /// Removes every live particle.
     void Clear() { particles.clear(); }
     /// Emitting (between Play and Stop or the end of a non-looping duration).
@@ -85,6 +93,8 @@ private:
     bool burstPending = false;
     float elapsed = 0.0f;
     float emitDebt = 0.0f;
+    Random ownRandom;
+    bool hasOwnRandom = false;
 };
 
 }  // namespace Engine

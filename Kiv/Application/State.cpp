@@ -1,23 +1,16 @@
 #include "Kiv/Application/State.h"
 
-#include <array>
+#include "Kiv/EnumNames.h"
 
 namespace Kiv::Application {
 
 namespace {
-constexpr std::array<std::string_view, 12> kNames = {"NONE", "LOSE",   "MENU",  "READY", "GAME",      "FINISH",
-                                                     "REVIVE", "STORE", "MORE", "WHEEL", "PROMOTION", "GAMEWIN"};
+constexpr EnumNames<State, 12> kNames{{"NONE", "LOSE", "MENU", "READY", "GAME", "FINISH", "REVIVE", "STORE", "MORE", "WHEEL",
+                                       "PROMOTION", "GAMEWIN"}};
 }
 
-std::string_view StateName(State state) {
-    const auto value = static_cast<std::size_t>(state);
-    return value < kNames.size() ? kNames[value] : kNames[0];
-}
+std::string_view StateName(State state) { return kNames.Name(state); }
 
-std::optional<State> StateFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i)
-        if (kNames[i] == name) return static_cast<State>(i);
-    return std::nullopt;
-}
+std::optional<State> StateFromName(std::string_view name) { return kNames.FromName(name); }
 
 }  // namespace Kiv::Application

@@ -135,7 +135,10 @@ void Button::PlayAudio(Engine::SoundSource* source) {
 }
 
 void Button::ChangeTo(const Engine::Sprite* sprite) {
-    if (sprite != nullptr) Node_Misc::ChangeSprite(this, sprite);
+    // Changing a picture resizes it to the sprite's own size; going back to the sprite it
+    // already shows is no change, so a button laid out at another size keeps it.
+    if (sprite == nullptr || sprite == Node_Misc::GetSprite(this)) return;
+    Node_Misc::ChangeSprite(this, sprite);
 }
 
 void Button::ScaleTo(const ButtonScaleParameter& parameter) {

@@ -38,6 +38,7 @@ void BuildCurrencyMissionLayout(UiKit& kit, Kiv::Application::Popups::CurrencyMi
         kit.Button("currency.mission.OnClose", root, "UI/button", UiKit::kAccent,
                    {.anchor = {0.5f, 0.0f}, .position = {0.0f, 300.0f}, .size = {520.0f, 150.0f}}, [&popup] { popup.OnClose(); });
     claim->autocreate = false;
+    UiKit::MakeDefault(*claim);
     claim->gameObject->Add<Engine::CanvasGroup>();
     kit.Label("Label", claim->gameObject, "CLAIM", {.size = 64.0f, .key = "CLAIM"}, {.size = {400.0f, 100.0f}});
     popup.buttons.close = claim;

@@ -42,7 +42,7 @@ void BuildProgress(UiKit& kit, Game& game, Engine::GameObject* screen) {
     kit.Picture("Dot", marker, "UI/circle", UiKit::kAccent, {.size = {30.0f, 30.0f}});
     game.progressElement = kit.Node(marker, true);
 
-    game.texts.lv = Shown(kit.Label("Level", screen, "Lv^1", {.size = 46.0f},
+    game.texts.lv = Shown(kit.Label("Level", screen, "LEVEL ^1", {.size = 46.0f, .shadow = true},
                                     {.anchor = kTop, .position = {0.0f, -165.0f}, .size = {400.0f, 60.0f}}));
 }
 
@@ -51,9 +51,9 @@ void BuildProgress(UiKit& kit, Game& game, Engine::GameObject* screen) {
 void BuildGameLayout(UiKit& kit, Game& game) {
     Engine::GameObject* screen = game.gameObject;
     BuildProgress(kit, game, screen);
-    game.texts.score = Shown(kit.Label("Score", screen, "^1", {.size = 170.0f},
+    game.texts.score = Shown(kit.Label("Score", screen, "^1", {.size = 170.0f, .shadow = true},
                                        {.anchor = kTop, .position = {0.0f, -330.0f}, .size = {900.0f, 210.0f}}));
-    game.texts.time = Shown(kit.Label("FlyingTime", screen, "FLYING TIME ^1", {.size = 56.0f, .color = UiKit::kGold},
+    game.texts.time = Shown(kit.Label("FlyingTime", screen, "FLYING TIME ^1", {.size = 56.0f, .color = UiKit::kGold, .shadow = true},
                                       {.position = {0.0f, 420.0f}, .size = {1000.0f, 80.0f}}));
 
     Kiv::Entities::Button* pause = kit.Button("game.OnPause", screen, "UI/circle", UiKit::kShade,
@@ -76,6 +76,7 @@ void PlaceCounterTexts(UiKit& kit, Kiv::Entities::Text* currency, Kiv::Entities:
     gems->fontSize = 64.0f;
     gems->bold = true;
     gems->alignment = Engine::TextAlignment::LEFT;
+    UiKit::CastShadow(*gems);
 
     auto* bonus = flyingBonus->gameObject->Get<Engine::RectTransform>();
     bonus->anchoredPosition = {0.0f, 300.0f, 0.0f};
@@ -84,6 +85,7 @@ void PlaceCounterTexts(UiKit& kit, Kiv::Entities::Text* currency, Kiv::Entities:
     bonusText->fontSize = 96.0f;
     bonusText->bold = true;
     bonusText->color = UiKit::kGold;
+    UiKit::CastShadow(*bonusText);
 }
 
 }  // namespace Scene

@@ -48,10 +48,10 @@ void BuildScore(UiKit& kit, Home& home, Engine::GameObject* screen, Controller* 
     Engine::GameObject* panel =
         kit.Group("Score", screen, {.anchor = kTop, .position = {0.0f, -640.0f}, .size = {600.0f, 200.0f}});
     home.score = kit.Node(panel, true);
-    kit.Label("BestLabel", panel, "BEST", {.size = 46.0f, .color = UiKit::kGold, .key = "BEST"},
+    kit.Label("BestLabel", panel, "BEST", {.size = 46.0f, .color = UiKit::kGold, .key = "BEST", .shadow = true},
               {.position = {0.0f, 55.0f}, .size = {600.0f, 60.0f}});
     Kiv::Entities::Text* best =
-        kit.Label("BestValue", panel, "^1", {.size = 96.0f}, {.position = {0.0f, -30.0f}, .size = {600.0f, 120.0f}});
+        kit.Label("BestValue", panel, "^1", {.size = 96.0f, .shadow = true}, {.position = {0.0f, -30.0f}, .size = {600.0f, 120.0f}});
     Readout(best, [controller] { return controller->counter->values.score.best; });
 }
 
@@ -64,9 +64,10 @@ void BuildStart(UiKit& kit, Home& home, Engine::GameObject* screen) {
     Kiv::Entities::Button* start = kit.Button("menu.OnStart", screen, "UI/circle", UiKit::kAccent,
                                               {.size = {340.0f, 340.0f}},
                                               [&home] { home.OnStartGame(); });
+    UiKit::MakeDefault(*start);
     kit.Picture("Ring", start->gameObject, "UI/ring", {1.0f, 1.0f, 1.0f, 0.35f}, {.size = {400.0f, 400.0f}});
     kit.Picture("Icon", start->gameObject, "UI/play", UiKit::kWhite, {.position = {12.0f, 0.0f}, .size = {190.0f, 190.0f}});
-    kit.Label("TapToPlay", screen, "TAP TO PLAY", {.size = 64.0f, .key = "TAP TO PLAY"},
+    kit.Label("TapToPlay", screen, "TAP TO PLAY", {.size = 64.0f, .key = "TAP TO PLAY", .shadow = true},
               {.position = {0.0f, -230.0f}, .size = {900.0f, 90.0f}});
 
     Engine::GameObject* hint = kit.Group("Tutorial", screen, {.position = {0.0f, -315.0f}, .size = {700.0f, 80.0f}});
@@ -74,8 +75,8 @@ void BuildStart(UiKit& kit, Home& home, Engine::GameObject* screen) {
     const Engine::Rgba soft{1.0f, 1.0f, 1.0f, 0.75f};
     kit.Picture("Left", hint, "UI/arrow_left", soft, {.anchor = {0.0f, 0.5f}, .position = {40.0f, 0.0f}, .size = {70.0f, 70.0f}});
     kit.Picture("Right", hint, "UI/arrow_right", soft, {.anchor = {1.0f, 0.5f}, .position = {-40.0f, 0.0f}, .size = {70.0f, 70.0f}});
-    kit.Label("Text", hint, "DRAG TO STEER", {.size = 42.0f, .color = soft, .bold = false, .key = "DRAG TO STEER"},
-              {.size = {560.0f, 70.0f}});
+    kit.Label("Text", hint, "DRAG TO STEER", {.size = 42.0f, .color = soft, .bold = false, .key = "DRAG TO STEER", .shadow = true},
+              {.size = {500.0f, 70.0f}});
 }
 
 // One game-type choice: a soft pill with its label and the underline of the chosen type.

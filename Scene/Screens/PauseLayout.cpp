@@ -22,7 +22,7 @@ Kiv::Entities::Button* Choice(UiKit& kit, Engine::GameObject* parent, const char
         kit.Button(id, parent, "UI/button", color, {.position = {0.0f, y}, .size = kButtonSize}, std::move(onClick));
     kit.Picture("Icon", button->gameObject, icon, ink, {.anchor = {0.0f, 0.5f}, .position = {90.0f, 0.0f}, .size = {80.0f, 80.0f}});
     kit.Label("Label", button->gameObject, key, {.size = 58.0f, .color = ink, .key = key},
-              {.position = {40.0f, 0.0f}, .size = {460.0f, 100.0f}});
+              {.position = {55.0f, 0.0f}, .size = {430.0f, 100.0f}});
     return button;
 }
 
@@ -36,6 +36,7 @@ void BuildPauseLayout(UiKit& kit, Pause& pause) {
                                   {.position = {0.0f, 460.0f}, .size = {1000.0f, 170.0f}});
     pause.buttons.resume = Choice(kit, popup, "pause.OnClose", "RESUME", "UI/play", UiKit::kAccent, UiKit::kWhite, 180.0f,
                                   [&pause] { pause.OnClose(); });
+    UiKit::MakeDefault(*pause.buttons.resume);
     Choice(kit, popup, "pause.OnRestart", "RESTART", "UI/arrow_left", UiKit::kWhite, UiKit::kInk, 0.0f,
            [&pause] { pause.OnRestart(); });
     Choice(kit, popup, "pause.OnMenu", "MENU", "UI/home", UiKit::kWhite, UiKit::kInk, -180.0f,

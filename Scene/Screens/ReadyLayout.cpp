@@ -15,9 +15,9 @@ void BuildReadyLayout(UiKit& kit, Kiv::Application::Screens::GameReady& ready) {
     kit.Picture("Finger", hint, "UI/circle", UiKit::kWhite, {.position = {0.0f, 80.0f}, .size = {120.0f, 120.0f}});
     kit.Picture("Ring", hint, "UI/ring", soft, {.position = {0.0f, 80.0f}, .size = {200.0f, 200.0f}});
     kit.Picture("Right", hint, "UI/arrow_right", soft, {.position = {220.0f, 80.0f}, .size = {110.0f, 110.0f}});
-    kit.Label("Steer", hint, "DRAG TO STEER", {.size = 60.0f, .key = "DRAG TO STEER"},
+    kit.Label("Steer", hint, "DRAG TO STEER", {.size = 60.0f, .key = "DRAG TO STEER", .shadow = true},
               {.position = {0.0f, -70.0f}, .size = {900.0f, 90.0f}});
-    kit.Label("Tap", hint, "TAP TO PLAY", {.size = 44.0f, .color = soft, .bold = false, .key = "TAP TO PLAY"},
+    kit.Label("Tap", hint, "TAP TO PLAY", {.size = 44.0f, .color = soft, .bold = false, .key = "TAP TO PLAY", .shadow = true},
               {.position = {0.0f, -150.0f}, .size = {900.0f, 70.0f}});
 }
 

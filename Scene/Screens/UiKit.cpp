@@ -1,5 +1,7 @@
 #include "Scene/Screens/UiKit.h"
 
+#include <algorithm>
+
 #include "Engine/Audio/SoundSource.h"
 #include "Engine/Input/UIButton.h"
 #include "Engine/Render/AssetRegistry.h"
@@ -61,6 +63,7 @@ Kiv::Entities::Text* UiKit::Label(const char* name, Engine::GameObject* parent, 
     part->fontSize = style.size;
     part->color = style.color;
     part->bold = style.bold;
+    if (style.shadow) CastShadow(*part);
     if (style.key[0] != '\0') object->Add<LocalizationText>()->key = style.key;
     auto* text = object->Add<Kiv::Entities::Text>();
     text->autocreate = true;
@@ -87,6 +90,9 @@ void UiKit::WireButton(const char* id, Kiv::Entities::Button* button, Engine::Ac
     auto* click = button->gameObject->Add<Engine::SoundSource>();
     click->clip = assets.GetClip("Sounds/click");
     button->autocreate = true;
+    // Hovered or focused from the keyboard it stands out a little; pressed it gives way.
+    button->buttonScale.onPointerEnter = {1.08, 0.08};
+    button->buttonScale.onPointerExit = {1.0, 0.08};
     button->buttonScale.onPointerDown = {0.92, 0.05};
     button->buttonScale.onPointerUp = {1.0, 0.08};
     button->buttonAudio.onPointerClick = click;
@@ -94,12 +100,21 @@ void UiKit::WireButton(const char* id, Kiv::Entities::Button* button, Engine::Ac
     directory.Add(id, button);
 }
 
+void UiKit::MakeDefault(Kiv::Entities::Button& button) { button.gameObject->Get<Engine::UIButton>()->isDefault = true; }
+
 Engine::GameObject* UiKit::Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size) {
     return Picture("Icon", parent, sprite, color, {.size = {size, size}});
 }
 
 Engine::SoundSource* UiKit::Sound(Engine::GameObject* parent, const char* clip) {
     return AddSound(scene, parent, assets, clip);
+}
+
+void UiKit::CastShadow(Engine::UIText& text) {
+    // Offset with the size, so big and small labels look lit from the same side.
+    const float offset = std::max(3.0f, text.fontSize * 0.05f);
+    text.shadow = {0.0f, 0.0f, 0.0f, 0.5f};
+    text.shadowOffset = {offset, -offset};
 }
 
 Kiv::Entity* UiKit::Node(Engine::GameObject* object, bool created) {

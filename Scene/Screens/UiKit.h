@@ -9,6 +9,7 @@
 
 namespace Engine {
 class AssetRegistry;
+class UIText;
 class SoundSource;
 }  // namespace Engine
 
@@ -40,6 +41,8 @@ struct LabelStyle {
     Engine::Rgba color{1.0f, 1.0f, 1.0f, 1.0f};
     bool bold = true;
     const char* key = "";
+    /// A dark drop shadow, for labels over the open world whose colours change with the scheme.
+    bool shadow = false;
 };
 
 /// The small set of UI pieces the screen layouts are made of, with the palette they share.
@@ -67,8 +70,9 @@ public:
     /// A label showing `pattern` (a "^1" template or plain text); it starts created.
     Kiv::Entities::Text* Label(const char* name, Engine::GameObject* parent, const char* pattern,
                                const LabelStyle& style, const Place& place);
-    /// A button drawn with `sprite` in `color`, pressed down a little while held, clicking;
-    /// registered as `id`; its click runs `onClick`. It starts created.
+    /// A button drawn with `sprite` in `color`, a little larger while hovered or focused,
+    /// pressed down a little while held, clicking; registered as `id`; its click runs
+    /// `onClick`. It starts created.
     Kiv::Entities::Button* Button(const char* id, Engine::GameObject* parent, const char* sprite,
                                   const Engine::Rgba& color, const Place& place, Engine::Action onClick);
     /// The same with a button of type T (a Kiv::Entities::Button).
@@ -85,10 +89,14 @@ public:
         WireButton(id, button, std::move(onClick));
         return button;
     }
+    /// Marks a button as the one Space and Enter press when nothing has the keyboard focus.
+    static void MakeDefault(Kiv::Entities::Button& button);
     /// An icon `size` units square, centred in `parent`.
     Engine::GameObject* Icon(Engine::GameObject* parent, const char* sprite, const Engine::Rgba& color, float size);
     /// A sound source playing `Sounds/<clip>`, on a child of `parent`.
     Engine::SoundSource* Sound(Engine::GameObject* parent, const char* clip);
+    /// Gives a label's text the drop shadow of LabelStyle::shadow.
+    static void CastShadow(Engine::UIText& text);
     /// A node on `object`, created on its first frame when `created`.
     Kiv::Entity* Node(Engine::GameObject* object, bool created);
 

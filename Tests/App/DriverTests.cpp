@@ -113,3 +113,24 @@ TEST(Driver, AFullScreenAdvertClosesFromItsOverlayButton) {
     const Json& screens = answers[8]["screens"];
     EXPECT_NE(std::find(screens.begin(), screens.end(), "finish"), screens.end()) << screens;
 }
+
+TEST(Driver, WorldListsEachElementWithItsDocumentedFields) {
+    Tests::DriverSession driver;
+    const auto answers = driver.Run({"until MENU 60", "change GAME", "frames 30", "world", "quit"}, kStart);
+    ASSERT_EQ(answers.size(), 5u);
+    const Json& elements = answers[3]["elements"];
+    ASSERT_FALSE(elements.empty());
+    bool plateWithPickup = false;
+    for (const Json& e : elements) {
+        for (const char* field : {"kind", "slot", "index", "speed", "position", "scale", "children"})
+            ASSERT_TRUE(e.contains(field)) << field << " in " << e;
+        if (e["kind"] == "plates") {
+            EXPECT_TRUE(e["index"].is_number()) << e;
+            EXPECT_TRUE(e["speed"].is_number()) << e;
+            plateWithPickup = plateWithPickup || !e["children"].empty();
+        } else {
+            EXPECT_TRUE(e["index"].is_null()) << e;
+        }
+    }
+    EXPECT_TRUE(plateWithPickup) << "some plate carries a pad or a trampoline";
+}

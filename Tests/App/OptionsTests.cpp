@@ -37,6 +37,13 @@ TEST(Options, BadInputNamesTheFlag) {
         {{"--clock", "2026-02-31T00:00:00"}, "--clock needs"},
         {{"--clock", "yesterday"}, "--clock needs"},
         {{"--frames", "-3"}, "--frames needs"},
+        {{"--frames", "0"}, "--frames needs a positive"},
+        {{"--clock", "2026-03-10T09:-1:00"}, "'2026-03-10T09:-1:00'"},
+        {{"--clock", "2026-03-10T09:+1:00"}, "--clock needs"},
+        {{"--clock", "2026-03-10T 9:01:00"}, "--clock needs"},
+        {{"--clock", "2026-03-10T09:01:00Z"}, "--clock needs"},
+        {{"--clock", "2026-3-10T09:01:00"}, "--clock needs"},
+        {{"--clock", "2026-03-10T24:00:00"}, "--clock needs"},
     };
     for (const auto& c : cases) EXPECT_NE(Parse(c.args).error.find(c.message), std::string::npos) << c.message;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Platform/Resources.h"
 #include "Support/TestFolder.h"
 #include "Kiv/Json.h"
+#include "Scene/SceneValues.h"
 
 namespace JsonRecords {
 
@@ -140,4 +141,34 @@ TEST_F(JsonDeathTest, MemberOfTheWrongTypeStopsNamingTheMember) {
 TEST(JsonWithoutResourcesDeathTest, UsingItWithoutAResourceFolderNamesTheFix) {
     Json::Use(nullptr);
     EXPECT_DEATH(Json::Get<JsonRecords::Colour>("structure.store"), "Kiv::Json::Use");
+}
+
+TEST_F(JsonDeathTest, ATuningValueTheSceneResourceLacksStopsTheStartNamingIt) {
+    const std::string full =
+        R"({"control": {"scale": 20, "factor": 5, "cameraPositionRange": 10, "cameraPositionFactor": 0.8,)"
+        R"( "elementPositionRange": 12}, "ball": {"speedStart": 35, "speedMin": 30},)"
+        R"( "track": {"corridor": 10, "drop": 40, "gap": 8}, "gravity": -100, "cameraTilt": 62,)"
+        R"( "fog": {"start": 80, "end": 420}, "farClip": 600, "finish": {"counterVideoButton": 3},)"
+        R"( "wheel": {"sectors": [{"type": 1, "parameter": 20}, {"type": 2, "parameter": 100},)"
+        R"( {"type": 1, "parameter": 50}, {"type": 3, "parameter": 80}, {"type": 1, "parameter": 100},)"
+        R"( {"type": 2, "parameter": 100}, {"type": 1, "parameter": 30}, {"type": 1, "parameter": 200}]}})";
+    Write("scene", full);
+    const auto values = Json::Get<Scene::SceneValues>("scene");
+    EXPECT_EQ(values.track.gap, 8.0f);
+    EXPECT_EQ(values.control.cameraPositionRange, 10.0f);
+    struct Case {
+        std::string cut, replacement;
+        const char* message;
+    } cases[] = {
+        {R"(, "gap": 8)", "", "member 'track\\.gap': missing"},
+        {R"("cameraTilt": 62)", R"("cameraTilt": "steep")", "member 'cameraTilt'"},
+        {R"("ball": {"speedStart": 35, "speedMin": 30},)", "", "member 'ball': missing"},
+        {R"({"type": 3, "parameter": 80})", R"({"type": 3})", "member 'wheel\\.sectors\\[3\\]\\.parameter': missing"},
+    };
+    for (const Case& c : cases) {
+        std::string text = full;
+        text.replace(text.find(c.cut), c.cut.size(), c.replacement);
+        Write("scene", text);
+        EXPECT_DEATH(Json::Get<Scene::SceneValues>("scene"), c.message) << text;
+    }
 }

@@ -112,7 +112,7 @@ TEST(ScreensLayout, NormalGameShowsLevelAndProgressAndThePauseRoundTrip) {
     s.Frames(60);
     Kiv::Application::Screens::Game& hud = *s.C().screens.game;
     EXPECT_TRUE(s.Created(hud.progress));
-    EXPECT_EQ(hud.texts.lv->gameObject->Get<Engine::UIText>()->text, "Lv1");
+    EXPECT_EQ(hud.texts.lv->gameObject->Get<Engine::UIText>()->text, "LEVEL 1");
     // The ball has moved down the track: the bar fills from the left.
     EXPECT_GT(hud.progressForeground->gameObject->Get<Engine::Image>()->fillAmount, 0.0f);
 

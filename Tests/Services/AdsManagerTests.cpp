@@ -38,7 +38,7 @@ struct AdsManagerTest : ::testing::Test {
         Configure(scene);
     }
     void TearDown() override {
-        AdsManager::ResetForTests();
+        AdsManager::Reset();
         Kiv::Storage::Use(nullptr);
     }
 
@@ -70,7 +70,7 @@ struct AdsManagerTest : ::testing::Test {
 
     // A manager made afresh, as on the next launch.
     AdsManager& Relaunch() {
-        AdsManager::ResetForTests();
+        AdsManager::Reset();
         Configure(scene);
         return Ready();
     }
@@ -134,7 +134,7 @@ TEST_F(AdsManagerTest, MadeOnFirstUseOnItsOwnObjectAndLoadsEveryAdvert) {
 }
 
 TEST_F(AdsManagerTest, AdUnitIdsAndStoreLinkComeFromTheConfiguration) {
-    AdsManager::ResetForTests();
+    AdsManager::Reset();
     config.bannerAdUnitId = "b";
     config.interstitialAdUnitId = "i";
     config.rewardedAdUnitId = "r";
@@ -340,7 +340,7 @@ TEST_F(AdsManagerTest, EventLogLinesOfAFullSession) {
 }
 
 TEST_F(AdsManagerTest, DestroyingTheSceneReleasesTheAdverts) {
-    AdsManager::ResetForTests();
+    AdsManager::Reset();
     auto own = std::make_unique<Engine::Scene>();
     Configure(*own);
     AdsManager::Instance().ShowBanner();
@@ -351,10 +351,10 @@ TEST_F(AdsManagerTest, DestroyingTheSceneReleasesTheAdverts) {
     EXPECT_FALSE(status.bannerShown);
     EXPECT_FALSE(status.interstitialLoaded);
     EXPECT_FALSE(status.rewardedLoaded);
-    AdsManager::ResetForTests();  // the instance is already gone; nothing dangling is touched
+    AdsManager::Reset();  // the instance is already gone; nothing dangling is touched
 }
 
 TEST_F(AdsManagerTest, InstanceBeforeSetupStops) {
-    AdsManager::ResetForTests();
+    AdsManager::Reset();
     EXPECT_DEATH(AdsManager::Instance(), "before AdsManager::Setup");
 }

@@ -28,6 +28,7 @@ public:
     void Step(float delta) override;
     /// Acceleration of every body that uses gravity (default (0, -9.81, 0)).
     void SetGravity(const Vec3& gravity) override;
+    bool CastRay(const Vec3& from, const Vec3& to, uint32_t ignoredObject, Hit& hit) const override;
 
 private:
     void Discover();

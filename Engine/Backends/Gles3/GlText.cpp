@@ -8,6 +8,7 @@
 
 #include "Engine/Backends/Gles3/GlTextures.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Render/TextFit.h"
 
 namespace Engine {
 
@@ -60,16 +61,18 @@ GlText::~GlText() {
 }
 
 const GlText::Rendered& GlText::Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold,
-                                    int32_t wrapWidth, TextAlignment alignment) {
+                                    int32_t wrapWidth, TextAlignment alignment, int32_t maxHeight) {
     Entry& entry = entries[owner];
     pixelSize = std::clamp(pixelSize, 4, 512);
     const bool same = entry.rendered.texture != 0 && entry.text == text && entry.pixelSize == pixelSize &&
-                      entry.bold == bold && entry.wrapWidth == wrapWidth && entry.alignment == alignment;
+                      entry.bold == bold && entry.wrapWidth == wrapWidth && entry.alignment == alignment &&
+                      entry.maxHeight == maxHeight;
     if (same || (text.empty() && entry.text.empty())) return entry.rendered;
     entry.text = text;
     entry.pixelSize = pixelSize;
     entry.bold = bold;
     entry.wrapWidth = wrapWidth;
+    entry.maxHeight = maxHeight;
     entry.alignment = alignment;
     Render(entry);
     return entry.rendered;
@@ -79,7 +82,17 @@ void GlText::Render(Entry& entry) {
     TTF_Font* font = entry.bold ? boldFont : regular;
     entry.rendered.width = entry.rendered.height = 0;
     if (font == nullptr || entry.text.empty()) return;
-    TTF_SetFontSize(font, entry.pixelSize);
+    const FontMetrics metrics{[font](std::string_view run, int32_t size) {
+                                  TTF_SetFontSize(font, size);
+                                  const std::string text(run);
+                                  int width = 0, height = 0;
+                                  return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0 ? width : 0;
+                              },
+                              [font](int32_t size) {
+                                  TTF_SetFontSize(font, size);
+                                  return TTF_FontLineSkip(font);
+                              }};
+    TTF_SetFontSize(font, FitTextSize(metrics, entry.text, entry.pixelSize, entry.wrapWidth, entry.maxHeight));
     TTF_SetFontWrappedAlign(font, entry.alignment == TextAlignment::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
                                   : entry.alignment == TextAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                                             : TTF_WRAPPED_ALIGN_CENTER);

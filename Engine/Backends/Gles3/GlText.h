@@ -32,9 +32,11 @@ public:
     GlText& operator=(const GlText&) = delete;
 
     /// The texture of `text` for the part `owner`, `pixelSize` pixels high per line, wrapped at
-    /// `wrapWidth` pixels (0: only at line breaks). Empty text or no font: texture 0.
+    /// `wrapWidth` pixels (0: only at line breaks) between words only: a text too big for
+    /// `wrapWidth` by `maxHeight` (0: any height) is drawn smaller first. Empty text or no
+    /// font: texture 0.
     const Rendered& Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold, int32_t wrapWidth,
-                        TextAlignment alignment);
+                        TextAlignment alignment, int32_t maxHeight = 0);
 
     bool HasFont() const { return regular != nullptr; }
 
@@ -44,6 +46,7 @@ private:
         int32_t pixelSize = 0;
         bool bold = false;
         int32_t wrapWidth = 0;
+        int32_t maxHeight = 0;
         TextAlignment alignment = TextAlignment::CENTER;
         Rendered rendered;
     };

@@ -149,20 +149,27 @@ void UiPass::DrawText(const UIText& text, const UiPlacement& placed, float alpha
     const float scale = canvas.scale * glm::length(Vec2(placed.toCanvas[0]));
     const auto pixelSize = static_cast<int32_t>(std::lround(text.fontSize * scale));
     const auto wrap = static_cast<int32_t>(placed.size.x * scale);
-    const GlText::Rendered& r = gl.text.Get(&text, text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment);
+    const auto height = static_cast<int32_t>(placed.size.y * scale);
+    const GlText::Rendered& r =
+        gl.text.Get(&text, text.text, pixelSize, text.bold, std::max(wrap, 0), text.alignment, std::max(height, 0));
     if (r.texture == 0 || r.width == 0) return;
     const Vec2 extent = Vec2(static_cast<float>(r.width), static_cast<float>(r.height)) / std::max(scale, 1e-6f);
     float x = (placed.size.x - extent.x) * 0.5f;
     if (text.alignment == TextAlignment::LEFT) x = 0.0f;
     if (text.alignment == TextAlignment::RIGHT) x = placed.size.x - extent.x;
     const float y = (placed.size.y - extent.y) * 0.5f;
-    auto vertex = [&](float u, float v) {
-        const Vec3 p = Vec3(placed.toCanvas * Vec4(x + u * extent.x, y + v * extent.y, 0.0f, 1.0f));
-        return FlatVertex{Vec3(p.x, p.y, 0.0f), Vec2(u, v), color};
-    };
     std::vector<FlatVertex>& out = Batch(r.texture);
-    const FlatVertex a = vertex(0, 0), b = vertex(0, 1), c = vertex(1, 1), d = vertex(1, 0);
-    out.insert(out.end(), {a, b, c, a, c, d});
+    auto quad = [&](Vec2 offset, const Rgba& tint) {
+        auto vertex = [&](float u, float v) {
+            const Vec3 p = Vec3(placed.toCanvas * Vec4(x + offset.x + u * extent.x, y + offset.y + v * extent.y, 0.0f, 1.0f));
+            return FlatVertex{Vec3(p.x, p.y, 0.0f), Vec2(u, v), tint};
+        };
+        const FlatVertex a = vertex(0, 0), b = vertex(0, 1), c = vertex(1, 1), d = vertex(1, 0);
+        out.insert(out.end(), {a, b, c, a, c, d});
+    };
+    // The shadow takes the glyphs' shape from the same white texture, tinted dark.
+    if (text.shadow.a > 0.0f) quad(text.shadowOffset, Rgba{text.shadow.r, text.shadow.g, text.shadow.b, text.shadow.a * color.a});
+    quad(Vec2(0.0f), color);
 }
 
 void UiPass::DrawParticles(const ParticleEmitter& emitter, const UiPlacement& placed, float alpha) {

@@ -76,7 +76,7 @@ void WorldPass::Collect(const Scene& scene) {
     for (Component* part : scene.PartsOf<MeshRenderer>()) {
         const auto* mesh = static_cast<const MeshRenderer*>(part);
         if (!Shown(*mesh) || mesh->inUi) continue;
-        if ((mesh->material.opaque || mesh->material.color.a >= 0.999f) && !mesh->material.additive)
+        if ((mesh->material.opaque || mesh->material.color.a >= 0.999f) && !mesh->material.additive && mesh->sortingOrder <= 0)
             opaque.push_back(mesh);
         else
             blended.push_back({Kind::MESH, mesh, mesh->sortingOrder, 0.0f, static_cast<int32_t>(blended.size())});

@@ -60,6 +60,7 @@ void KeyPress(Key key, bool down, bool repeat) {
         case Key::SPACE: e.key.keysym.sym = SDLK_SPACE; break;
         case Key::ENTER: e.key.keysym.sym = SDLK_RETURN; break;
         case Key::ESCAPE: e.key.keysym.sym = SDLK_ESCAPE; break;
+        case Key::TAB: e.key.keysym.sym = SDLK_TAB; break;
         case Key::F11: e.key.keysym.sym = SDLK_F11; break;
         case Key::PAUSE: e.key.keysym.sym = SDLK_PAUSE; break;
         case Key::NONE: e.key.keysym.sym = SDLK_a; break;

@@ -20,6 +20,7 @@ Key KeyOf(SDL_Keycode code) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK: return Key::ESCAPE;
         case SDLK_PAUSE: return Key::PAUSE;
+        case SDLK_TAB: return Key::TAB;
         case SDLK_F11: return Key::F11;
         default: return Key::NONE;
     }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Kiv/EnumNames.h"
+
 namespace Kiv::Application::Entities {
 
 namespace {
@@ -9,7 +11,12 @@ template <std::size_t N>
 bool Lists(const std::array<int32_t, N>& ids, int32_t skin) {
     return std::find(ids.begin(), ids.end(), skin) != ids.end();
 }
+constexpr Kiv::EnumNames<EffType, 7> kNames{{"NONE", "LIGHT", "FIRE", "TELEPORT", "SHUI", "SNOW", "HUA"}};
 }  // namespace
+
+std::string_view EffTypeName(EffType type) { return kNames.Name(type); }
+
+std::optional<EffType> EffTypeFromName(std::string_view name) { return kNames.FromName(name); }
 
 EffType EffTypeOf(int32_t skin) {
     if (Lists(lightIds, skin)) return EffType::LIGHT;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace Kiv::Application::Entities {
 
@@ -18,5 +20,9 @@ inline constexpr std::array<int32_t, 1> snowIds{1005};
 /// The family of a ball skin, looked up in the order light, fire, teleport, water, snow;
 /// NONE for a skin in no family. HUA is never chosen.
 EffType EffTypeOf(int32_t skin);
+
+/// "LIGHT" for LIGHT, and back; nothing for an unknown name (EffCount has no name).
+std::string_view EffTypeName(EffType type);
+std::optional<EffType> EffTypeFromName(std::string_view name);
 
 }  // namespace Kiv::Application::Entities

@@ -20,6 +20,9 @@ public:
     void OnCreate() override;
     void OnDestroy() override {}
     void UpdateColor() override {}
+    /// As every element; and once the ball is past it during a run it goes at once: the ball
+    /// never comes back for it, and the camera behind the ball would pass right through it.
+    void Tick() override;
 };
 
 }  // namespace Kiv::Application::Entities

@@ -1,9 +1,18 @@
 #include "Kiv/Application/Entities/KivChainLightning.h"
 
+#include <algorithm>
+
+#include "Engine/Render/PolyLine.h"
 #include "Engine/Scene/GameObject.h"
 #include "Kiv/Math.h"
 
 void KivChainLightning::Initialize() {
+    std::vector<Engine::PolyLine*> lines;
+    gameObject->GetAll(lines);
+    if (!lines.empty()) {
+        _lineRender = lines.front();
+        _glowRenders.assign(lines.begin() + 1, lines.end());
+    }
     // One point per segment plus the end: 2^levels + 1, with one level per halving above detail.
     std::size_t points = 1;
     for (float d = displacement; d >= detail && points < 4096; d /= 2.0f) points *= 2;
@@ -18,7 +27,9 @@ void KivChainLightning::Begin() {
 
 void KivChainLightning::StartLight(Kiv::Application::Entities::Character*) {
     gameObject->SetActive(true);
-    startPos = endPos = Engine::Vec3(0.0f);
+    // The chain starts at the anchor: from the world's origin its first bolt would streak
+    // across the whole view.
+    startPos = endPos = start->WorldPosition();
     maxCount = 40;
     count = 0;
 }
@@ -33,6 +44,9 @@ void KivChainLightning::Tick() {
     endPos = start->WorldPosition() + Engine::Vec3(i, j, k);
     CollectLinPos(startPos, endPos, displacement);
     _linePosList.push_back(endPos);
+    const auto points = static_cast<int32_t>(std::min<std::size_t>(_linePosList.size(), Engine::PolyLine::kMaxPoints));
+    if (_lineRender != nullptr) _lineRender->SetPoints(_linePosList.data(), points);
+    for (Engine::PolyLine* glow : _glowRenders) glow->SetPoints(_linePosList.data(), points);
     if (count > maxCount) gameObject->SetActive(false);
 }
 

@@ -8,6 +8,7 @@
 
 namespace Engine {
 class GameObject;
+class PolyLine;
 }
 
 namespace Kiv::Application::Entities {
@@ -16,8 +17,8 @@ class Character;
 
 /// A jagged lightning bolt that hops from point to point, one new bolt per frame, and switches
 /// its object off after `maxCount` + 1 bolts. Each bolt starts where the previous one ended and
-/// is shaped by recursive midpoint displacement. The bolt's points are kept in `_linePosList`
-/// for the object's polyline renderer to draw.
+/// is shaped by recursive midpoint displacement. Every polyline on the object draws the bolt:
+/// the first is its core, the others (wider and fainter) its glow.
 class KivChainLightning : public Engine::Behaviour {
 public:
     /// The recursion stops once the displacement falls below this.
@@ -30,6 +31,9 @@ public:
     Engine::GameObject* start = nullptr;
     /// Not used.
     float yOffset = 0.0f;
+    /// The bolt's core line and its glow layers (the object's other polylines); may be absent.
+    Engine::PolyLine* _lineRender = nullptr;
+    std::vector<Engine::PolyLine*> _glowRenders;
     /// The points of the current bolt, in world space; reused from bolt to bolt.
     std::vector<Engine::Vec3> _linePosList;
     Engine::Vec3 startPos{0.0f};
@@ -39,10 +43,11 @@ public:
     /// Bolts drawn since the last start.
     int32_t count = 0;
 
-    /// Reserves the point list for the bolt the current detail and displacement give.
+    /// Finds the polylines and reserves the point list for the bolt the current detail and
+    /// displacement give.
     void Initialize() override;
     void Begin() override;
-    /// Activates the object for 41 bolts, the first from the origin. The ball is not used.
+    /// Activates the object for 41 bolts, the first from the anchor. The ball is not used.
     void StartLight(Kiv::Application::Entities::Character* ball);
     /// One new bolt; switches the object off once `count` passes `maxCount`.
     void Tick() override;

@@ -8,10 +8,11 @@ void PlateBase::EnableColliders(int32_t plates) {
     const float length = static_cast<float>(plates) * kLength;
     collider1->enabled = true;
     collider2->enabled = true;
-    collider1->center = Engine::Vec3(0.0f, -0.8f, length * 0.5f);
-    collider1->size = Engine::Vec3(6.0f, 2.0f, length);
+    using namespace TrackGeometry;
+    collider1->center = Engine::Vec3(0.0f, -kSolidDrop, length * 0.5f);
+    collider1->size = Engine::Vec3(kPlateWidth, kVolumeHeight, length);
     collider2->center = Engine::Vec3(0.0f, 0.0f, length * 0.5f);
-    collider2->size = Engine::Vec3(6.0f, 2.0f, length);
+    collider2->size = Engine::Vec3(kPlateWidth, kVolumeHeight, length);
 }
 
 void PlateBase::DisableColliders() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Kiv/Application/TrackGeometry.h"
 #include <cstdint>
 #include <string>
 
@@ -13,7 +14,7 @@ namespace Kiv::Application::Entities {
 class PlateBase : public Element {
 public:
     /// Length of one plate along its local z; a chain of n plates is n of these long.
-    static constexpr float kLength = 15.63f;
+    static constexpr float kLength = TrackGeometry::kPlateLength;
 
     /// The two volumes, in the plate's local space; the template decides which is the trigger
     /// and which is solid.

@@ -13,6 +13,8 @@ public:
 
     void OnCreate() override {}
     void OnDestroy() override {}
+    /// The scheme's colour goes to the visible part, which draws solid whatever its alpha.
+    void UpdateColor() override;
 };
 
 }  // namespace Kiv::Application::Entities

@@ -24,7 +24,7 @@ namespace {
 
 constexpr Engine::Vec3 kStart{0.0f, -40.0f, 10.0f};
 // Where a chain's end ramp sits on the last plate: its far end.
-constexpr float kTrampolineZ = 15.62f;
+constexpr float kTrampolineZ = TrackGeometry::kStepLength;
 // The level's end is tested this far ahead of the chain's start.
 constexpr float kFinishLookAhead = 50.0f;
 constexpr int32_t kDropCoolDown = 10;
@@ -178,7 +178,7 @@ void Plate::CreatePlate() {
                     CreateFinishPlate();
                 } else {
                     auto* plate = Take<Entities::Plate>(controller->elements->plate);
-                    Node_Scale::SetScale(plate, static_cast<float>(width) / 6.0f, s.size.y, s.size.z);
+                    Node_Scale::SetScale(plate, static_cast<float>(width) / TrackGeometry::kPlateWidth, s.size.y, s.size.z);
                     Node_Position::SetPosition(plate, position);
                     plate->SetIndex(index);
                     if (moving) Move(plate, motion);
@@ -258,7 +258,7 @@ void Plate::CreatePickup(Entities::Plate* plate, float width, const Engine::Vec3
     // The pickup's own scale divided by the plate's, so gems look the same on every plate.
     const float k = gift ? 3.0f : 2.0f;
     const Engine::Vec3& size = settings.plate.size;
-    Node_Scale::SetScale(pickup, k / (width / 6.0f), k / size.y, k / size.z);
+    Node_Scale::SetScale(pickup, k / (width / TrackGeometry::kPlateWidth), k / size.y, k / size.z);
 }
 
 void Plate::Move(Node* piece, const Motion& motion) const {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Fatal.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Environment.h"
+#include "Kiv/EnumNames.h"
 #include "Kiv/Math.h"
 #include "Kiv/Storage.h"
 #include "Kiv/Tweener_Delay.h"
@@ -16,6 +17,10 @@
 namespace Kiv::Application::Misc {
 
 namespace {
+
+constexpr EnumNames<Mission::Type, 6> kTypeNames{{"NONE", "GAMES", "CURRENCY", "SCORE", "JUMP", "BOOST"}};
+constexpr EnumNames<Mission::Behaviour, 4> kBehaviourNames{{"NONE", "GAMES", "PROGRESSIVE", "ONCE"}};
+constexpr EnumNames<Mission::State, 3> kStateNames{{"NONE", "NORMAL", "COMPLETE"}};
 
 // Missions before this number draw their goals from the easy rows.
 constexpr int32_t kFirstLateMission = 7;
@@ -291,5 +296,12 @@ void Mission::FinishPendingCommit() {
     commitSequence.Kill();
     RunPendingCommit();
 }
+
+std::string_view Mission::TypeName(Type type) { return kTypeNames.Name(type); }
+std::optional<Mission::Type> Mission::TypeFromName(std::string_view name) { return kTypeNames.FromName(name); }
+std::string_view Mission::BehaviourName(Behaviour behaviour) { return kBehaviourNames.Name(behaviour); }
+std::optional<Mission::Behaviour> Mission::BehaviourFromName(std::string_view name) { return kBehaviourNames.FromName(name); }
+std::string_view Mission::StateName(State state) { return kStateNames.Name(state); }
+std::optional<Mission::State> Mission::StateFromName(std::string_view name) { return kStateNames.FromName(name); }
 
 }  // namespace Kiv::Application::Misc

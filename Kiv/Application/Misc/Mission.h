@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,14 @@ public:
     enum class Type : int32_t { NONE = 0, GAMES = 1, CURRENCY = 2, SCORE = 3, JUMP = 4, BOOST = 5 };
     enum class Behaviour : int32_t { NONE = 0, GAMES = 1, PROGRESSIVE = 2, ONCE = 3 };
     enum class State : int32_t { NONE = 0, NORMAL = 1, COMPLETE = 2 };
+    /// The enumerations' names ("SCORE", "PROGRESSIVE", "COMPLETE"), and back; nothing for an
+    /// unknown name.
+    static std::string_view TypeName(Type type);
+    static std::optional<Type> TypeFromName(std::string_view name);
+    static std::string_view BehaviourName(Behaviour behaviour);
+    static std::optional<Behaviour> BehaviourFromName(std::string_view name);
+    static std::string_view StateName(State state);
+    static std::optional<State> StateFromName(std::string_view name);
 
     struct Values {
         /// Progress committed by earlier games and earlier parts of this one.

@@ -53,7 +53,9 @@ double Game::AnimateShow() {
         WithPart(texts.lv, [&c](Kiv::Entities::Text* lv) {
             lv->Create(true);
             ScaleIn(lv, 0.2);
-            lv->SetValue("Lv" + std::to_string(c.counter->values.level));
+            static const std::string kLevel = "LEVEL ^1";
+            lv->SetText(I18NManager::Instance().GetValue(kLevel));
+            lv->SetData({c.counter->values.level});
         });
     }
     WithPart(buttons.pause, [](Kiv::Entities::Button* pause) { pause->EnableInteractions(); });
@@ -95,6 +97,7 @@ void Game::OnLose() { EndRun(); }
 void Game::OnWin() { EndRun(); }
 
 void Game::OnTimeStart() {
+    WriteTime(controller->counter->values.time);
     WithPart(texts.time, [](Node* time) {
         time->Create(true);
         time->StopTweens(false);
@@ -114,12 +117,16 @@ void Game::OnPause() { controller->Pause(); }
 void Game::UpdateData() {
     const Counter::Values& values = controller->counter->values;
     WithPart(texts.score, [&values](Kiv::Entities::Text* score) { score->SetData({values.score.current}); });
-    if (values.time <= 0 || texts.time == nullptr) return;
+    if (values.time > 0) WriteTime(values.time);
+}
+
+void Game::WriteTime(int32_t frames) {
+    if (texts.time == nullptr) return;
     static const std::string kFlyingTime = "FLYING TIME";
     // Built in a kept buffer: the read-out changes every frame of a flight.
     timeText.assign(I18NManager::Instance().GetValue(kFlyingTime));
     timeText.push_back(' ');
-    timeText.append(std::to_string(values.time));
+    timeText.append(std::to_string(frames));
     texts.time->SetText(timeText);
 }
 

@@ -24,7 +24,7 @@ public:
         Kiv::Entities::Text* score = nullptr;
         /// The flying-time read-out, shown from a trampoline until the landing.
         Kiv::Entities::Text* time = nullptr;
-        /// "Lv" and the level, NORMAL games only.
+        /// The translated "LEVEL ^1" with the level, NORMAL games only.
         Kiv::Entities::Text* lv = nullptr;
     };
 
@@ -68,6 +68,8 @@ protected:
 private:
     /// The run is over: the pause button stops reacting and goes.
     void EndRun();
+    /// The read-out: the translated "FLYING TIME" and the flight's frames so far.
+    void WriteTime(int32_t frames);
 
     std::string timeText;
 };

@@ -54,6 +54,16 @@ double Home::AnimateShow() {
     WithPart(controller->environment->background, [](Node* background) {
         background->Sequence({Tweener_Color::Fade(background, 0.5, 0.4)});
     });
+    // The panel the last hide sent away comes back: a player back from a run wants the best
+    // score in sight.
+    WithPart(score, [this](Node* panel) {
+        if (!scoreRestKnown) return;
+        panel->Create(true);
+        panel->StopTweens(false);
+        Node_Position::SetPosition(panel, scoreRest.x, scoreRest.y, scoreRest.z);
+        Node_Color::SetFade(panel, 0.0);
+        panel->Sequence({Tweener_Color::Fade(panel, 0.3, 1.0)});
+    });
     WithPart(title, [](Node* node) { FlyIn(node, -340.0, 200.0); });
     WithPart(nameShade, [](Node* node) { FlyIn(node, -350.0, 210.0); });
     UpdateGameType();
@@ -76,7 +86,10 @@ double Home::AnimateHide() {
     WithPart(tutorial, [](Node* hint) { hint->Sequence({Tweener_Color::Fade(hint, 0.1, 0.0)}); });
     WithPart(title, FlyOut);
     WithPart(nameShade, FlyOut);
-    WithPart(score, [](Node* panel) {
+    WithPart(score, [this](Node* panel) {
+        // Where it rests, read before the first hide moves it away.
+        if (!scoreRestKnown) scoreRest = Node_Position::GetPosition(panel);
+        scoreRestKnown = true;
         panel->StopTweens(false);
         panel->Sequence({Tweener_Delay::Delay(panel, 0.1),
                          Tweener_Move::MoveBy(panel, 0.2, 0.0, 100.0).SetEase(Engine::Ease::IN_ELASTIC, 0.0f, kElasticPeriod),

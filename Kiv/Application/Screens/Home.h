@@ -28,7 +28,7 @@ public:
     /// The title and its shadow.
     Node* title = nullptr;
     Node* nameShade = nullptr;
-    /// A score panel, removed for good by the first hide.
+    /// The best-score panel: it leaves with every hide and comes back with every show.
     Node* score = nullptr;
     /// The gem panel (not animated here).
     Node* currency = nullptr;
@@ -76,6 +76,8 @@ protected:
 
 private:
     void HideThen(State next);
+    Engine::Vec3 scoreRest{0.0f};
+    bool scoreRestKnown = false;
 };
 
 }  // namespace Kiv::Application::Screens

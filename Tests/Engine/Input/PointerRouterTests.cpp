@@ -215,15 +215,29 @@ InputEvent KeyEvent(Key key, bool down) {
 TEST_F(PointerRouting, ArrowKeysDragTheTouchSurfaceLikeAFinger) {
     InputSystem input(scene);
     input.steeringSpeed = 0.5f;  // half a window width a second
+    input.steeringRamp = 0.2f;   // reached after 0.2 s
     InputQueue events;
     events.Push(KeyEvent(Key::RIGHT, true));
     input.Handle(events, Vec2(1080, 1920), 0.1f);
     events.Clear();
     input.Handle(events, Vec2(1080, 1920), 0.1f);
+    input.Handle(events, Vec2(1080, 1920), 0.1f);
     events.Push(KeyEvent(Key::RIGHT, false));
     input.Handle(events, Vec2(1080, 1920), 0.1f);
-    EXPECT_EQ(log, (Log{"surface.down 540", "surface.move 594", "surface.move 648", "surface.up 648"}));
+    // Half pace, then full pace (54 pixels a tenth of a second).
+    EXPECT_EQ(log, (Log{"surface.down 540", "surface.move 567", "surface.move 621", "surface.move 675", "surface.up 675"}));
     EXPECT_FALSE(input.PointerHeld());
+
+    // Turning back starts the ramp again.
+    log.clear();
+    events.Clear();
+    events.Push(KeyEvent(Key::LEFT, true));
+    input.Handle(events, Vec2(1080, 1920), 0.1f);
+    events.Clear();
+    events.Push(KeyEvent(Key::LEFT, false));
+    events.Push(KeyEvent(Key::RIGHT, true));
+    input.Handle(events, Vec2(1080, 1920), 0.1f);
+    EXPECT_EQ(log, (Log{"surface.down 540", "surface.move 513", "surface.move 540"}));
 }
 
 TEST_F(PointerRouting, EnterPressesTheDefaultButtonAndPausesAreReportedOnce) {
@@ -243,6 +257,50 @@ TEST_F(PointerRouting, EnterPressesTheDefaultButtonAndPausesAreReportedOnce) {
     events.Push(resume);
     input.Handle(events, Vec2(1080, 1920), 0.016f);
     EXPECT_EQ(log, (Log{"default.enter", "default.down", "default.up", "default.click", "default.exit", "pause", "resume"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PointerRouting, TabFocusesTheReachableButtonsInTurnAndATapHandsBackToTheDefault) {
+    AddButton("first", 100, 100, 200, 200);
+    AddButton("hidden", 500, 500, 200, 200);
+    AddButton("cover", 450, 450, 300, 300);  // drawn over "hidden": a tap there presses the cover
+    AddButton("default", 100, 1000, 200, 200)->Get<UIButton>()->isDefault = true;
+    scene.InitializePending();
+    InputSystem input(scene);
+    auto press = [&](Key key) {
+        InputQueue events;
+        events.Push(KeyEvent(key, true));
+        events.Push(KeyEvent(key, false));
+        input.Handle(events, Vec2(1080, 1920), 0.016f);
+    };
+    press(Key::TAB);
+    press(Key::TAB);
+    press(Key::TAB);
+    press(Key::TAB);  // round again
+    EXPECT_EQ(log, (Log{"first.enter", "first.exit", "cover.enter", "cover.exit", "default.enter", "default.exit",
+                        "first.enter"}));
+    log.clear();
+    press(Key::ENTER);
+    EXPECT_EQ(log, (Log{"first.enter", "first.down", "first.up", "first.click"})) << "the focused button";
+
+    log.clear();
+    InputQueue tap;
+    InputEvent down;
+    down.type = InputEvent::Type::POINTER_DOWN;
+    down.pixels = Px(550, 550);
+    down.touch = true;
+    tap.Push(down);
+    InputEvent up = down;
+    up.type = InputEvent::Type::POINTER_UP;
+    tap.Push(up);
+    input.Handle(tap, Vec2(1080, 1920), 0.016f);
+    log.clear();
+    press(Key::ENTER);
+    EXPECT_EQ(log, (Log{"default.enter", "default.down", "default.up", "default.click", "default.exit"}))
+        << "after a tap, Enter presses the default button, not the one tapped";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Engine/Backends/Sdl/SdlVirtualController.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Input/KeyNames.h"
 #include "Engine/Scene/Scene.h"
 #include "Support/OffscreenGraphics.h"
 
@@ -21,8 +22,9 @@ std::string Describe(const InputQueue& events) {
     std::string text;
     for (const InputEvent& e : events) {
         if (e.type != InputEvent::Type::KEY_DOWN && e.type != InputEvent::Type::KEY_UP) continue;
-        static const char* names[] = {"none", "left", "right", "space", "enter", "escape", "f11", "pause"};
-        text += std::string(e.type == InputEvent::Type::KEY_DOWN ? "+" : "-") + names[static_cast<int>(e.key)] + " ";
+        text += e.type == InputEvent::Type::KEY_DOWN ? '+' : '-';
+        text.append(KeyName(e.key));
+        text += ' ';
     }
     return text;
 }

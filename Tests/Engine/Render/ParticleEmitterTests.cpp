@@ -114,3 +114,15 @@ TEST(Trails, EffectsAdvanceSamplesTheMovingObjectAndDropsOldPoints) {
 }
 
 }  // namespace
+
+TEST_F(Particles, AnEmitterWithItsOwnGeneratorLeavesTheSharedDrawsAlone) {
+    emitter->speedMin = 1.0f;
+    emitter->speedMax = 5.0f;
+    emitter->UseOwnRandom(99);
+    Random expected(7);
+    emitter->Play();
+    Run(0.05f);
+    ASSERT_EQ(emitter->Particles().size(), 20u);
+    EXPECT_EQ(Random::Shared().NextBits(), expected.NextBits()) << "the burst drew nothing from the shared generator";
+    EXPECT_NE(emitter->Particles()[0].velocity, emitter->Particles()[1].velocity) << "its own draws still vary";
+}

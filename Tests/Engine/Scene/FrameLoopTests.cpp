@@ -25,6 +25,7 @@ struct RecordingPhysics : Engine::PhysicsWorld {
     Log* log = nullptr;
     void Step(float delta) override { log->entries.push_back("Step " + std::to_string(delta).substr(0, 4)); }
     void SetGravity(const Engine::Vec3&) override {}
+    bool CastRay(const Engine::Vec3&, const Engine::Vec3&, uint32_t, Hit&) const override { return false; }
 };
 
 struct Fixture {

@@ -70,7 +70,7 @@ struct CounterScene : Tests::GameFixture {
         counter->texts.currency = gems;
         counter->texts.time = bonus;
     }
-    ~CounterScene() { AdsManager::ResetForTests(); }
+    ~CounterScene() { AdsManager::Reset(); }
 
     /// The counter loads what is stored now.
     void Launch() {

@@ -71,7 +71,7 @@ struct InGameScene : Tests::StoreFixture {
         cover = Add<Kiv::Node, Engine::CanvasGroup>("cover");
         game = Add<Kiv::Application::Screens::Game, Engine::CanvasGroup>("game");
         score = Label("score", "^1");
-        time = Label("time", "");
+        time = Label("time", "FLYING TIME ^1");
         lv = Label("lv", "");
         pauseButton = Add<Kiv::Entities::Button>("pause.button");
         progress = Add<Kiv::Node>("progress");
@@ -146,7 +146,7 @@ TEST(GameScreen, NormalShowsTheLevelAndTheBarEndlessNeither) {
         EXPECT_EQ(s.lv->states.create, c.levelShown);
         EXPECT_EQ(s.progress->states.create, c.levelShown);
         if (c.levelShown) {
-            EXPECT_EQ(InGameScene::Shown(s.lv), "Lv7");
+            EXPECT_EQ(InGameScene::Shown(s.lv), "LEVEL 7");
         }
         EXPECT_TRUE(s.score->states.create);
         EXPECT_TRUE(s.pauseButton->states.create);
@@ -164,6 +164,7 @@ TEST(GameScreen, ScoreAndFlyingTimeFollowTheCounter) {
 
     s.counter->OnTimeStart();
     EXPECT_TRUE(s.time->states.create);
+    EXPECT_EQ(InGameScene::Shown(s.time), "FLYING TIME 1") << "filled from its first frame on screen";
     s.counter->UpdateGame();
     s.counter->UpdateGame();
     EXPECT_EQ(InGameScene::Shown(s.time), "FLYING TIME 3");

@@ -4,7 +4,11 @@
 #include <vector>
 
 #include "Kiv/Application/Entities/Character.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/PolyLine.h"
 #include "Kiv/Application/Entities/KivChainLightning.h"
+#include "Kiv/Application/Entities/Trampoline.h"
+#include "Kiv/Application/Entities/Boost.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Misc.h"
 #include "Kiv/Node_Position.h"
@@ -142,12 +146,14 @@ TEST(Elements, ClearEmptiesTheWorldButNotTheRewardIcons) {
 }
 
 TEST(ElementRecycling, PlatesFarBehindTheBallGoWithTheirGemsOnlyInGame) {
+    // A gem goes as soon as the ball is past it in a run; its plate only far behind.
     struct Case {
         State state;
         float plateZ;
-        bool recycled;
-    } cases[] = {{State::GAME, 50.0f, true},   {State::GAME, 100.0f, false}, {State::GAME, 250.0f, false},
-                 {State::MENU, 50.0f, false},  {State::LOSE, 50.0f, false},  {State::FINISH, 0.0f, false}};
+        bool recycled, gemGone;
+    } cases[] = {{State::GAME, 50.0f, true, true},    {State::GAME, 100.0f, false, true},
+                 {State::GAME, 250.0f, false, false}, {State::MENU, 50.0f, false, false},
+                 {State::LOSE, 50.0f, false, false},  {State::FINISH, 0.0f, false, false}};
     for (const Case& c : cases) {
         Tests::WorldFixture w;
         w.StartWorld();
@@ -159,9 +165,9 @@ TEST(ElementRecycling, PlatesFarBehindTheBallGoWithTheirGemsOnlyInGame) {
         w.controller->state = c.state;
         w.Frames(1);
         EXPECT_EQ(!plate->states.create, c.recycled) << Kiv::Application::StateName(c.state) << " z " << c.plateZ;
-        EXPECT_EQ(!gem->states.create, c.recycled) << "the gem follows its plate";
+        EXPECT_EQ(!gem->states.create, c.gemGone) << Kiv::Application::StateName(c.state) << " z " << c.plateZ;
         EXPECT_EQ(w.elements->plate->Count(), c.recycled ? 0 : 1);
-        EXPECT_EQ(w.elements->coin->Count(), c.recycled ? 0 : 1);
+        EXPECT_EQ(w.elements->coin->Count(), c.gemGone ? 0 : 1);
     }
 }
 
@@ -175,6 +181,7 @@ TEST(ElementColour, PlainElementsFollowTheSchemeOthersKeepTheirOwn) {
     auto* decoration = static_cast<Decoration*>(w.elements->decoration1->Create());
     const Engine::Rgba own{0.1f, 0.9f, 0.1f, 1.0f};
     Kiv::Node_Color::SetColor(gem, own);
+    plate->trampoline->Create(true);  // as the generator does for a plate that throws
     for (float red : {0.2f, 0.5f, 0.8f}) {  // the scheme animating
         const Engine::Rgba scheme{red, 0.4f, 0.6f, 1.0f};
         Kiv::Node_Color::SetColor(w.control, scheme);
@@ -182,6 +189,8 @@ TEST(ElementColour, PlainElementsFollowTheSchemeOthersKeepTheirOwn) {
         EXPECT_EQ(Kiv::Node_Color::GetColor(finish), scheme);
         EXPECT_EQ(Kiv::Node_Color::GetColor(plate), scheme);
         EXPECT_EQ(disk->meshRender->material.color, scheme);
+        EXPECT_EQ(plate->trampoline->element->gameObject->Get<Engine::MeshRenderer>()->material.color, scheme)
+            << "the ramp's visible part";
         EXPECT_EQ(Kiv::Node_Color::GetColor(gem), own);
         EXPECT_EQ(Kiv::Node_Color::GetColor(decoration->element), w.environment->background);
     }
@@ -252,6 +261,8 @@ TEST(ChainLightning, FortyOneChainedBoltsAfterAStart) {
     Engine::GameObject* anchor = w.scene.CreateObject("anchor");
     anchor->localPosition = Engine::Vec3(5.0f, 10.0f, 20.0f);
     Engine::GameObject* object = w.scene.CreateObject("lightning");
+    auto* core = object->Add<Engine::PolyLine>();
+    auto* glow = object->Add<Engine::PolyLine>();
     auto* light = object->Add<KivChainLightning>();
     light->start = anchor;
     w.StartWorld();
@@ -260,12 +271,16 @@ TEST(ChainLightning, FortyOneChainedBoltsAfterAStart) {
 
     light->StartLight(w.ball);
     int bolts = 0;
-    Engine::Vec3 previousEnd(0.0f);
+    Engine::Vec3 previousEnd = anchor->localPosition;
     while (object->ActiveSelf() && bolts < 100) {
         w.Frames(1);
         ++bolts;
         ASSERT_EQ(light->_linePosList.size(), 17u);
         EXPECT_EQ(light->_linePosList.front(), previousEnd) << "each bolt starts where the last ended";
+        for (const Engine::PolyLine* line : {core, glow}) {
+            ASSERT_EQ(line->PointCount(), 17) << "every line of the object draws the bolt";
+            EXPECT_EQ(line->Point(8), light->_linePosList[8]);
+        }
         previousEnd = light->_linePosList.back();
         const Engine::Vec3 offset = previousEnd - anchor->localPosition;
         EXPECT_TRUE(offset.x >= -30 && offset.x <= 29 && offset.y >= -100 && offset.y <= -1 && offset.z >= 0 &&

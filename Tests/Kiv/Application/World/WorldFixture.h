@@ -212,6 +212,7 @@ private:
         Engine::GameObject* ramp = Simple<Kiv::Application::Entities::Trampoline>(s, object, "trampoline", "TRAMPOLINE");
         plate->trampoline = ramp->Get<Kiv::Application::Entities::Trampoline>();
         Engine::GameObject* look = s.CreateObject("element", ramp);
+        look->Add<Engine::MeshRenderer>(Engine::MeshKind::WEDGE);
         plate->trampoline->element = look->Add<Kiv::Node>();
         Engine::GameObject* pad = Simple<Kiv::Application::Entities::Boost>(s, object, "boost", "BOOST");
         plate->boost = pad->Get<Kiv::Application::Entities::Boost>();
