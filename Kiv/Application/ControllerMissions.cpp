@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Fatal.h"
 #include "Kiv/Application/Controller.h"
+#include "Kiv/Application/Counter.h"
 #include "Kiv/Storage.h"
 
 namespace Kiv::Application {
@@ -57,6 +58,17 @@ void ControllerMissions::NextMission() {
 void ControllerMissions::SkipMission() {
     skipped += 1;
     NextMission();
+}
+
+void ControllerMissions::ClaimReward() {
+    KIV_ASSERT(controller->counter != nullptr, "ControllerMissions.ClaimReward: controller->counter is not wired");
+    Counter& counter = *controller->counter;
+    counter.OnCurrency(Current().values.currency);
+    // The stored number moves past this mission in the same commit as the gems: a game closed
+    // or killed before the next mission is made starts with that next one and pays nothing again.
+    Storage::SetInt("missions.index", GetCurrentMissionIndex());
+    Storage::SetInt("missions.skipped", skipped);
+    counter.Save();
 }
 
 void ControllerMissions::Save() {

@@ -3,7 +3,6 @@
 #include "Engine/Tween/Ease.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
-#include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Audio/Sound.h"
@@ -118,9 +117,7 @@ void CurrencyMission::BurstAndCredit() {
         gem->Sequence({Tweener_Delay::Delay(gem, grow + 0.6 + hold),
                        Tweener_Move::MoveBy(gem, 0.2, 0.0, drop).SetEase(Engine::Ease::IN_SINE)});
     }
-    Counter& counter = *controller->counter;
-    counter.OnCurrency(controller->controllers.mission->GetCurrentMission()->values.currency);
-    counter.Save();
+    controller->controllers.mission->ClaimReward();
     Kiv::Audio::Sound.Play(audio.action, -1.0, -1.0);
 }
 
