@@ -1,16 +1,15 @@
 #include "App/Driver.h"
 
-#include <charconv>
 #include <functional>
 #include <istream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "App/AutoplayBot.h"
+#include "App/DriverInput.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "Engine/Ads/AdNames.h"
@@ -27,6 +26,8 @@ using Words = std::vector<std::string>;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int64_t kDefaultUntilFrames = 36000;
+// 9999-12-31T23:59:59, the last second `clock set` can name.
+constexpr int64_t kLastClockSecond = 253402300799;
 // The driver's pointer lives on a 1080 pixel wide screen, as the design canvas.
 constexpr float kDriverWidth = 1080.0f;
 
@@ -41,16 +42,13 @@ struct Answer {
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    const auto number = DriverInput::Number<T>(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
-Words Split(const std::string& line) {
-    Words words;
-    std::istringstream stream(line);
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
+const std::string kFramesLimit =
+    " (at most " + std::to_string(DriverInput::kMaxFrames) + " frames, an hour of game time, in one command)";
 
 }  // namespace
 
@@ -92,9 +90,9 @@ struct Driver::Session {
     }
 
     Answer RunFrames(const Words& w) {
-        int64_t count = 0;
-        if (w.size() != 2 || !ParseNumber(w[1], count) || count < 0) return Answer::Fail("usage: frames N");
-        Frames(count);
+        const auto count = w.size() == 2 ? DriverInput::FrameCount(w[1]) : std::nullopt;
+        if (!count) return Answer::Fail("usage: frames N" + kFramesLimit);
+        Frames(*count);
         return {};
     }
 
@@ -102,10 +100,10 @@ struct Driver::Session {
         if (w.size() < 2 || w.size() > 3) return Answer::Fail("usage: until STATE [N]");
         const auto target = Kiv::Application::StateFromName(w[1]);
         if (!target) return Answer::Fail("unknown state '" + w[1] + "'");
-        int64_t limit = kDefaultUntilFrames;
-        if (w.size() == 3 && (!ParseNumber(w[2], limit) || limit < 0)) return Answer::Fail("usage: until STATE [N]");
+        const auto limit = w.size() == 3 ? DriverInput::FrameCount(w[2]) : std::optional<int64_t>(kDefaultUntilFrames);
+        if (!limit) return Answer::Fail("usage: until STATE [N]" + kFramesLimit);
         Kiv::Application::Controller& c = game->GetController();
-        for (int64_t i = 0; i < limit && c.state != *target; ++i) Step();
+        for (int64_t i = 0; i < *limit && c.state != *target; ++i) Step();
         Answer answer;
         answer.ok = c.state == *target;
         answer.fields["state"] = Kiv::Application::StateName(c.state);
@@ -194,6 +192,11 @@ struct Driver::Session {
         }
         double seconds = 0;
         if (w.size() == 3 && w[1] == "advance" && ParseNumber(w[2], seconds)) {
+            // The wall clock stays within the years a date can be written in, so its seconds
+            // always fit the integers the game keeps them in.
+            const double target = static_cast<double>(game->GetClock().WallSeconds()) + seconds;
+            if (target < 0.0 || target > static_cast<double>(kLastClockSecond))
+                return Answer::Fail("clock advance: the clock must stay between 1970 and 9999");
             game->GetClock().AdvanceWall(seconds);
             return {};
         }
@@ -302,8 +305,8 @@ Driver::Driver(const Options& options) : session(std::make_unique<Session>(optio
 Driver::~Driver() = default;
 
 int Driver::Run(std::istream& in, std::ostream& out) {
-    for (std::string line; session->game != nullptr && !session->quit && std::getline(in, line);) {
-        out << session->Execute(Split(line)).dump() << '\n';
+    for (std::string line; session->game != nullptr && !session->quit && out && std::getline(in, line);) {
+        out << DriverInput::AnswerLine(session->Execute(DriverInput::Split(line))) << '\n';
         out.flush();
     }
     // The platform could not open (already reported): nothing to run or save.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Support/DriverSession.h"
 
 using Json = nlohmann::json;
@@ -112,4 +113,32 @@ TEST(Driver, AFullScreenAdvertClosesFromItsOverlayButton) {
     EXPECT_EQ(answers[8]["ads"]["showing"], nullptr);
     const Json& screens = answers[8]["screens"];
     EXPECT_NE(std::find(screens.begin(), screens.end(), "finish"), screens.end()) << screens;
+}
+
+// Whatever arrives on a line gets one answer and the session goes on: bytes that are not UTF-8
+// (echoed back in errors, or read from the store), numbers that are not finite, frame counts
+// past an hour of game time.
+TEST(Driver, HostileInputGetsAnAnswerAndTheSessionGoesOn) {
+    Tests::DriverSession driver;
+    {
+        Engine::SqlitePreferenceStore store(driver.Prefs());
+        store.SetString("note", "caf\xe9 \xff\xfe");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::vector<std::string> refused = {
+        "\xff\xfe\x80",         "tap menu.\xc3",           "clock advance nan", "clock advance -inf",
+        "clock advance 1e300",  "pointer down nan",        "frames 9223372036854775807", "frames 216001",
+        "until GAME 999999999", "frames -1",
+    };
+    std::vector<std::string> commands = refused;
+    for (const char* line : {"prefs", "frames 2", "quit"}) commands.push_back(line);
+    const auto answers = driver.Run(commands, kStart);
+    ASSERT_EQ(answers.size(), commands.size()) << driver.log;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_FALSE(answers[i]["ok"]) << refused[i];
+        EXPECT_TRUE(answers[i]["error"].is_string()) << refused[i];
+    }
+    EXPECT_TRUE(answers[refused.size()]["prefs"]["note"].is_string());
+    EXPECT_EQ(answers[refused.size() + 1]["frame"], 2);
+    EXPECT_EQ(driver.exitCode, 0);
 }
