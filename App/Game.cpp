@@ -21,6 +21,7 @@
 #include "Kiv/TweenLibrary.h"
 #include "Kiv/Vibration.h"
 #include "Scene/GameScene.h"
+#include "Scene/SceneValuesCheck.h"
 #include "Services/AdsManager.h"
 #include "Services/I18NManager.h"
 
@@ -70,6 +71,7 @@ Game::Game(const Options& options, Platform runPlatform)
     AdsManager::Setup(AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}});
 
     const auto values = Kiv::Json::Get<Scene::SceneValues>("scene");
+    Scene::CheckSceneValues(values);
     physics = std::make_unique<Engine::BulletPhysicsWorld>(scene);
     gravity = values.gravity;
     physics->SetGravity(Engine::Vec3(0.0f, gravity, 0.0f));

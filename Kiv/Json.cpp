@@ -46,6 +46,10 @@ nlohmann::json Load(std::string_view filename) {
     } catch (const nlohmann::json::parse_error& error) {
         KIV_FATAL("Kiv::Json::Get: resource '%s' (%s) is not valid JSON at byte %zu: %s", name.c_str(),
                   resource.path.c_str(), error.byte, error.what());
+    } catch (const nlohmann::json::exception& error) {
+        // A number past the range of a double (1e400) fails the parse with another error kind.
+        KIV_FATAL("Kiv::Json::Get: resource '%s' (%s) cannot be read: %s", name.c_str(), resource.path.c_str(),
+                  error.what());
     }
 }
 

@@ -3,14 +3,23 @@
 #include "Engine/Core/Fatal.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
+#include "Kiv/Math.h"
 #include "Kiv/Storage.h"
 
 namespace Kiv::Application {
 
+namespace {
+
+constexpr int32_t kMostMissions = 1000000;
+
+}  // namespace
+
 void ControllerMissions::OnStart() {
     Entity::OnStart();
-    skipped = Storage::GetInt("missions.skipped", 0);
-    mission = std::make_unique<Misc::Mission>(controller, Storage::GetInt("missions.index", 0) + 1);
+    // Read within what a player could reach, so the next numbers never overflow.
+    const int32_t done = Math::Range(Storage::GetInt("missions.index", 0), 0, kMostMissions);
+    skipped = Math::Range(Storage::GetInt("missions.skipped", 0), 0, done);
+    mission = std::make_unique<Misc::Mission>(controller, done + 1);
 }
 
 Misc::Mission& ControllerMissions::Current() const {
@@ -51,7 +60,7 @@ void ControllerMissions::OnBoost(int32_t value) {
 void ControllerMissions::NextMission() {
     // The old mission's delayed end-of-run commit would outlive it: run it now.
     Current().FinishPendingCommit();
-    mission = std::make_unique<Misc::Mission>(controller, mission->index + 1);
+    mission = std::make_unique<Misc::Mission>(controller, Math::AddSaturated(mission->index, 1));
     Save();
 }
 

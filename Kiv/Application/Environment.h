@@ -115,7 +115,7 @@ public:
     /// over 5 s when `animated`, else at once, cutting off a running change.
     virtual void UpdateColor(bool animated);
     /// Every GAME frame: streaks past the camera, one per 50 units/s of the ball's fastest
-    /// axis (vertical or forward) above 50.
+    /// axis (vertical or forward) above 50, at most six a frame.
     virtual void UpdateParticles();
     /// Start / stop the snow of the winter track; each only once.
     virtual void PlaySnow();
