@@ -100,19 +100,14 @@ void Counter::OnMenu() {
 }
 
 void Counter::OnGame() {
-    switch (controller->p) {
-        case State::MENU:
-        case State::FINISH:
-            Reset();
-            reset = false;
-            resetTime = 0;
-            break;
-        case State::REVIVE:
-            reset = true;
-            ++resetTime;
-            break;
-        default:
-            break;
+    // Every new run counts from zero, however it was entered; a revive goes on counting.
+    if (controller->p == State::REVIVE) {
+        reset = true;
+        ++resetTime;
+    } else if (StartsAfresh(controller->p) || controller->p == State::MENU) {
+        Reset();
+        reset = false;
+        resetTime = 0;
     }
 }
 

@@ -22,6 +22,8 @@
 #include "Kiv/Application/Screens/SettingUI.h"
 #include "Kiv/Application/Screens/SignIn.h"
 #include "Kiv/Application/Screens/Store.h"
+#include <initializer_list>
+
 #include "Kiv/Node_Camera.h"
 #include "Kiv/Node_Pause.h"
 #include "Kiv/Node_Position.h"
@@ -85,7 +87,19 @@ void Environment::OnReady() { Prepare(); }
 void Environment::OnGame() {
     Controller& c = *controller;
     if (c.IsPause()) return;
-    if (c.p != State::MENU) {
+    if (StartsAfresh(c.p)) {
+        // However the run was asked for (a restart, a tap through a covering screen, a direct
+        // request), it starts alone on screen, in a world rebuilt around the origin.
+        for (Panel* screen : std::initializer_list<Panel*>{c.screens.menu, c.screens.finish, c.screens.revive,
+                                                           c.screens.store, c.screens.more, c.screens.wheel,
+                                                           c.screens.promotion})
+            if (screen != nullptr && screen->IsShown()) screen->Hide();
+        Node_Position::SetPosition(c.cameras.parent, 0.0, 0.0, 0.0);
+        c.cameras.main->StopTweens(false);
+        // A run ended a moment ago must not reach its game-over flow inside the new one.
+        StopTweens(false);
+    }
+    if (c.p != State::MENU && c.p != State::READY) {
         Reset();
         Prepare();
     }

@@ -24,7 +24,7 @@ void Generator::OnMenu() {
 
 void Generator::OnGame() {
     const State p = controller->p;
-    if (p == State::FINISH || p == State::REVIVE) Reset();
+    if (StartsAfresh(p) || p == State::REVIVE) Reset();
 }
 
 void Generator::Reset() {

@@ -26,7 +26,8 @@ public:
     /// A new track when the menu follows NONE, GAME, FINISH or PROMOTION; coming back from the
     /// store, settings, wheel, ready screen or revive keeps the track.
     virtual void OnMenu();
-    /// A new track after FINISH or REVIVE; from READY play goes on along the menu's track.
+    /// A new track for a run that starts afresh and after a REVIVE; from MENU or READY play goes
+    /// on along the menu's track.
     virtual void OnGame();
     /// Resets every component, in child order.
     virtual void Reset();

@@ -20,4 +20,8 @@ std::optional<State> StateFromName(std::string_view name) {
     return std::nullopt;
 }
 
+bool StartsAfresh(State previous) {
+    return previous != State::MENU && previous != State::READY && previous != State::REVIVE;
+}
+
 }  // namespace Kiv::Application

@@ -27,4 +27,8 @@ std::string_view StateName(State state);
 /// The state named `name` (as StateName writes it), or nothing.
 std::optional<State> StateFromName(std::string_view name);
 
+/// True when GAME entered from `previous` begins a new run: from anywhere but the menu and the
+/// ready screen (whose world is already built for it) and a revive (the same run goes on).
+bool StartsAfresh(State previous);
+
 }  // namespace Kiv::Application
