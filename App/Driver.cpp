@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "App/AutoplayBot.h"
+#include "App/ButtonReach.h"
 #include "App/DriverInput.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
@@ -115,8 +116,9 @@ struct Driver::Session {
         Kiv::Entities::Button* button = game->Buttons().Find(w[1]);
         if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
         const bool shown = button->gameObject->ActiveInHierarchy();
-        const bool interactable = shown && button->IsInteractable();
-        if (shown) {
+        const bool covered = shown && !IsReachable(game->Router(), *button);
+        const bool interactable = shown && !covered && button->IsInteractable();
+        if (shown && !covered) {
             // The same entries the UI input layer delivers for a finger tap.
             Engine::PointerReceiver& pointer = *button;
             pointer.OnPointerEnter({});
@@ -129,6 +131,7 @@ struct Driver::Session {
         answer.ok = interactable;
         answer.fields = {{"shown", shown}, {"interactable", interactable}};
         if (!shown) answer.error = "button '" + w[1] + "' is not shown";
+        else if (covered) answer.error = "button '" + w[1] + "' is covered by a screen or popup";
         else if (!interactable) answer.error = "button '" + w[1] + "' is not interactable";
         return answer;
     }
@@ -138,7 +141,8 @@ struct Driver::Session {
         Json list = Json::array();
         for (const auto& [name, button] : game->Buttons().All())
             if (button->gameObject->ActiveInHierarchy())
-                list.push_back({{"name", name}, {"interactable", button->IsInteractable()}});
+                list.push_back({{"name", name},
+                                {"interactable", button->IsInteractable() && IsReachable(game->Router(), *button)}});
         Answer answer;
         answer.fields["buttons"] = list;
         return answer;

@@ -142,3 +142,24 @@ TEST(Driver, HostileInputGetsAnAnswerAndTheSessionGoesOn) {
     EXPECT_EQ(answers[refused.size() + 1]["frame"], 2);
     EXPECT_EQ(driver.exitCode, 0);
 }
+
+// A button under a screen that covers it is neither listed as interactable nor pressed by a
+// tap: the daily calendar over the home screen keeps its start button out of reach.
+TEST(Driver, ButtonsUnderACoveringScreenTakeNoTap) {
+    Tests::DriverSession driver;
+    const auto answers =
+        driver.Run({"until MENU 60", "frames 120", "buttons", "change PROMOTION", "frames 30", "buttons",
+                    "tap menu.OnStart", "frames 60", "state", "quit"},
+                   kStart);
+    ASSERT_EQ(answers.size(), 10u);
+    const auto interactable = [](const Json& list, const std::string& name) {
+        for (const Json& button : list)
+            if (button["name"] == name) return button["interactable"].get<bool>();
+        return false;
+    };
+    EXPECT_TRUE(interactable(answers[2]["buttons"], "menu.OnStart")) << answers[2];
+    for (const Json& button : answers[5]["buttons"]) EXPECT_FALSE(button["interactable"]) << button;
+    EXPECT_FALSE(answers[6]["ok"]);
+    EXPECT_NE(answers[6]["error"].get<std::string>().find("covered"), std::string::npos) << answers[6];
+    EXPECT_EQ(answers[8]["state"], "PROMOTION");
+}

@@ -6,6 +6,7 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/PointerRouter.h"
 #include "Engine/Input/UIButton.h"
+#include "Engine/Input/UiBlocker.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RectTransform.h"
@@ -133,6 +134,29 @@ TEST_F(PointerRouting, APressThatStartsOnAButtonNeverReachesTheSurface) {
     router.Move(Px(800, 900), true);  // dragged off: exit, and no click on release
     router.Up(Px(800, 900), true);
     EXPECT_EQ(log, (Log{"button.enter", "button.down", "button.select", "button.exit", "button.up"}));
+}
+
+// A covering panel (a screen or popup over the home screen) takes every press on it for
+// nobody: the button below and the touch surface get nothing; the panel's own button still
+// takes its taps, and once hidden the panel covers nothing.
+TEST_F(PointerRouting, ACoveringPanelLetsNothingBelowItTakeATap) {
+    AddButton("below", 100, 100, 300, 300);
+    GameObject* panel = scene.CreateObject("panel", canvas);
+    auto* rect = panel->Add<RectTransform>();
+    rect->anchorMin = Vec2(0.0f);
+    rect->anchorMax = Vec2(1.0f);
+    rect->sizeDelta = Vec2(0.0f);
+    panel->Add<UiBlocker>();
+    AddButton("own", 600, 600, 200, 200, panel);
+    Tap(200, 200);
+    Tap(900, 1500);
+    EXPECT_TRUE(log.empty()) << log.front();
+    Tap(700, 700);
+    EXPECT_EQ(log, (Log{"own.enter", "own.down", "own.select", "own.up", "own.click", "own.exit"}));
+    log.clear();
+    panel->SetActive(false);
+    Tap(200, 200);
+    EXPECT_EQ(log, (Log{"below.enter", "below.down", "below.select", "below.up", "below.click", "below.exit"}));
 }
 
 TEST_F(PointerRouting, GroupsThatDoNotBlockRaycastsLetThePointerThrough) {
