@@ -41,11 +41,6 @@ constexpr float kNewBallPause = 120.0f;
 constexpr int32_t kReviveScore = 200;
 constexpr int32_t kMaxRevives = 2;
 
-bool RebuildsOnMenu(State previous) {
-    return previous == State::NONE || previous == State::GAME || previous == State::FINISH ||
-           previous == State::PROMOTION;
-}
-
 bool AfterARun(State previous) {
     return previous == State::LOSE || previous == State::GAME || previous == State::REVIVE;
 }
@@ -72,6 +67,7 @@ void Environment::OnMenu() {
     PutCameraInPlace(c);
     if (RebuildsOnMenu(c.p)) Reset();
     AdsManager::Instance().HideBanner();
+    HideOtherScreens();
     c.screens.menu->Show();
     c.character->OnMenu();
     c.controllers.mission->OnMenu();
@@ -84,16 +80,21 @@ void Environment::OnMenu() {
 
 void Environment::OnReady() { Prepare(); }
 
+void Environment::HideOtherScreens() {
+    Controller& c = *controller;
+    for (Panel* screen : std::initializer_list<Panel*>{c.screens.finish, c.screens.revive, c.screens.store,
+                                                       c.screens.more, c.screens.wheel, c.screens.promotion})
+        if (screen != nullptr && screen->IsShown()) screen->Hide();
+}
+
 void Environment::OnGame() {
     Controller& c = *controller;
     if (c.IsPause()) return;
     if (StartsAfresh(c.p)) {
-        // However the run was asked for (a restart, a tap through a covering screen, a direct
-        // request), it starts alone on screen, in a world rebuilt around the origin.
-        for (Panel* screen : std::initializer_list<Panel*>{c.screens.menu, c.screens.finish, c.screens.revive,
-                                                           c.screens.store, c.screens.more, c.screens.wheel,
-                                                           c.screens.promotion})
-            if (screen != nullptr && screen->IsShown()) screen->Hide();
+        // However the run was asked for (a restart, a direct request), it starts alone on
+        // screen, in a world rebuilt around the origin.
+        if (c.screens.menu->IsShown()) c.screens.menu->Hide();
+        HideOtherScreens();
         Node_Position::SetPosition(c.cameras.parent, 0.0, 0.0, 0.0);
         c.cameras.main->StopTweens(false);
         // A run ended a moment ago must not reach its game-over flow inside the new one.

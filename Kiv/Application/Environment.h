@@ -125,6 +125,9 @@ public:
 
 private:
     void Prepare();
+    /// Hides the game-over, revive, store, settings, wheel and calendar screens that are shown:
+    /// the home screen and a new run each take the screen alone.
+    void HideOtherScreens();
     /// The ball was lost or reached the finish: settle the run, then the follow-up 0.1 s later.
     void EndRun(bool won);
     void AfterLoss();

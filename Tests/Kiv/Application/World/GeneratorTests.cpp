@@ -383,7 +383,7 @@ TEST(Generator, UpdateBuildsUntilTheLookAheadAndResetsByPreviousState) {
         bool menuResets, gameResets;
     } cases[] = {{State::NONE, true, true},      {State::GAME, true, true},    {State::FINISH, true, true},
                  {State::PROMOTION, true, true}, {State::STORE, false, true},  {State::READY, false, false},
-                 {State::REVIVE, false, true},   {State::MENU, false, false}};
+                 {State::REVIVE, true, true},    {State::MENU, false, false}};
     for (const Case& c : cases) {
         t.plates->index = 5;
         t.controller->p = c.previous;
