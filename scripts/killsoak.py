@@ -32,8 +32,12 @@ JOURNAL_SYSCALLS = {"fdatasync": 60, "unlink": 15, "pwrite64": 150, "openat": 16
 
 def start(binary, prefs, seed, commands, log, wrapper=()):
     # Commands come from a file and the log goes to one: no pipe can fill and stall the game.
+    env = dict(os.environ)
+    if wrapper:
+        # The leak checker cannot run under a tracer; the other sanitizers still do.
+        env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
     return subprocess.Popen(list(wrapper) + [binary, "--headless", "--drive", "--seed", str(seed), "--prefs", prefs],
-                            stdin=commands, stdout=subprocess.DEVNULL, stderr=log, start_new_session=True)
+                            stdin=commands, stdout=subprocess.DEVNULL, stderr=log, start_new_session=True, env=env)
 
 
 def read_store(binary, prefs):

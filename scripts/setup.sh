@@ -9,7 +9,7 @@ packages=(
   libbullet-dev libopenal-dev libglm-dev libstb-dev nlohmann-json3-dev
   libsqlite3-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth jq python3
+  xvfb xauth jq python3 strace
   clang libclang-rt-14-dev
 )
 
