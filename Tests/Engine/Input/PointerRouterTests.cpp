@@ -71,6 +71,16 @@ protected:
         return object;
     }
 
+    // A panel stretched over the whole canvas.
+    GameObject* AddFullPanel(const std::string& name) {
+        GameObject* object = scene.CreateObject(name, canvas);
+        auto* rect = object->Add<RectTransform>();
+        rect->anchorMin = Vec2(0.0f);
+        rect->anchorMax = Vec2(1.0f);
+        rect->sizeDelta = Vec2(0.0f);
+        return object;
+    }
+
     // Window pixels of canvas point (x, y).
     static Vec2 Px(float x, float y) { return Vec2(x, 1920.0f - y); }
 
@@ -141,11 +151,7 @@ TEST_F(PointerRouting, APressThatStartsOnAButtonNeverReachesTheSurface) {
 // takes its taps, and once hidden the panel covers nothing.
 TEST_F(PointerRouting, ACoveringPanelLetsNothingBelowItTakeATap) {
     AddButton("below", 100, 100, 300, 300);
-    GameObject* panel = scene.CreateObject("panel", canvas);
-    auto* rect = panel->Add<RectTransform>();
-    rect->anchorMin = Vec2(0.0f);
-    rect->anchorMax = Vec2(1.0f);
-    rect->sizeDelta = Vec2(0.0f);
+    GameObject* panel = AddFullPanel("panel");
     panel->Add<UiBlocker>();
     AddButton("own", 600, 600, 200, 200, panel);
     Tap(200, 200);
@@ -161,11 +167,7 @@ TEST_F(PointerRouting, ACoveringPanelLetsNothingBelowItTakeATap) {
 
 TEST_F(PointerRouting, GroupsThatDoNotBlockRaycastsLetThePointerThrough) {
     AddButton("below", 100, 100, 400, 400);
-    GameObject* group = scene.CreateObject("group", canvas);
-    auto* rect = group->Add<RectTransform>();
-    rect->anchorMin = Vec2(0.0f);
-    rect->anchorMax = Vec2(1.0f);
-    rect->sizeDelta = Vec2(0.0f);
+    GameObject* group = AddFullPanel("group");
     group->Add<CanvasGroup>()->blocksRaycasts = false;
     AddButton("ghost", 100, 100, 400, 400, group);
     EXPECT_EQ(router.HitTest(Vec2(200, 200))->name, "below");

@@ -39,6 +39,13 @@ std::string WriteLargeStore(const std::filesystem::path& file) {
     return TestFolder::Read(file);
 }
 
+// A store at `file` holding one saved integer.
+void SaveInt(const std::filesystem::path& file, const std::string& key, int32_t value) {
+    SqlitePreferenceStore store(file);
+    store.SetInt(key, value);
+    ASSERT_TRUE(store.Save());
+}
+
 }  // namespace
 
 TEST(SqlitePreferenceStore, RoundTripAcrossReopen) {
@@ -122,11 +129,7 @@ TEST(SqlitePreferenceStore, ASecondGameOnTheSameStoreSavesNothing) {
 TEST(SqlitePreferenceStore, ExtraTablesAndIndexesDoNotMakeAStoreForeign) {
     TestFolder folder;
     const auto file = folder / "prefs.db";
-    {
-        SqlitePreferenceStore store(file);
-        store.SetInt("values.level", 7);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveInt(file, "values.level", 7);
     sqlite3* database = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
     EXPECT_EQ(sqlite3_exec(database,
@@ -172,11 +175,7 @@ TEST(SqlitePreferenceStore, PathsThatAreNotStoreFilesAreLeftAlone) {
 TEST(SqlitePreferenceStore, AStoreWithoutPermissionIsNotMovedAside) {
     TestFolder folder;
     const auto file = folder / "prefs.db";
-    {
-        SqlitePreferenceStore store(file);
-        store.SetInt("values.currency", 99);
-        ASSERT_TRUE(store.Save());
-    }
+    SaveInt(file, "values.currency", 99);
     std::filesystem::remove(folder / "prefs.db.lock");
     ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
     ASSERT_EQ(chmod(file.c_str(), 0), 0);
