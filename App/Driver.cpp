@@ -1,5 +1,7 @@
 #include "App/Driver.h"
 
+#include <csignal>
+#include <exception>
 #include <functional>
 #include <istream>
 #include <map>
@@ -71,7 +73,12 @@ struct Driver::Session {
         if (words.empty()) return Finish(Answer::Fail("empty command"));
         const auto it = commands.find(words[0]);
         if (it == commands.end()) return Finish(Answer::Fail("unknown command '" + words[0] + "'"));
-        return Finish(it->second(*this, words));
+        try {
+            return Finish(it->second(*this, words));
+        } catch (const std::exception& error) {
+            // Whatever a command runs into is answered; the session and its progress go on.
+            return Finish(Answer::Fail(words[0] + " failed: " + error.what()));
+        }
     }
 
     Json Finish(Answer answer) {
@@ -309,6 +316,9 @@ Driver::Driver(const Options& options) : session(std::make_unique<Session>(optio
 Driver::~Driver() = default;
 
 int Driver::Run(std::istream& in, std::ostream& out) {
+    // A reader that goes away must not end the process before it saves: the failed write ends
+    // the loop instead, and the session shuts down as at the end of its input.
+    std::signal(SIGPIPE, SIG_IGN);
     for (std::string line; session->game != nullptr && !session->quit && out && std::getline(in, line);) {
         out << DriverInput::AnswerLine(session->Execute(DriverInput::Split(line))) << '\n';
         out.flush();

@@ -163,3 +163,19 @@ TEST(Driver, ButtonsUnderACoveringScreenTakeNoTap) {
     EXPECT_NE(answers[6]["error"].get<std::string>().find("covered"), std::string::npos) << answers[6];
     EXPECT_EQ(answers[8]["state"], "PROMOTION");
 }
+
+// A reader that closes the answers early does not kill the session before it saves: it ends
+// as at the end of its input (with its exit status 0), and the store it leaves opens.
+TEST(Driver, AClosedOutputEndsTheSessionWithItsProgressSaved) {
+    Tests::DriverSession driver;
+    const auto input = driver.Folder().Write("run.txt", "until MENU 60\nchange GAME\nframes 200\nchange LOSE\n"
+                                                         "frames 120\nstate\nstate\nstate\n");
+    // The game's status comes through the pipe: 141 would say a broken pipe killed it.
+    const auto script = driver.Folder().Write(
+        "run.sh", "set -o pipefail\n" + std::string(STAIRFALL_BINARY) + " --headless --drive --seed 7 --prefs '" +
+                      driver.Prefs().string() + "' < '" + input.string() + "' 2>/dev/null | head -c 1 >/dev/null\n");
+    EXPECT_EQ(std::system(("bash '" + script.string() + "'").c_str()), 0);
+    const auto answers = driver.Run({"prefs", "quit"}, kStart);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["prefs"]["qk.game.version"], 1) << answers[0];
+}
