@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Monkey: drives the game through its automation driver like a random player: taps the buttons
 shown, drags the touch surface, waits, moves the wall clock, changes the advert fill and the
-viewer, sends the app to the background and back, and switches the autoplay bot.
+viewer, sends the app to the background and back, presses the back key and switches the
+autoplay bot.
 
 usage: monkey.py [SEEDS] [STEPS] [--binary PATH] [--max-world N] [--tolerate-stuck]
 (defaults 5 seeds, 300 steps)
@@ -71,6 +72,7 @@ def step(rng, session, shown):
         "ads viewer " + rng.choice(("watch", "close")),
         "app pause", "app resume",
         "autoplay " + rng.choice(("on", "off")),
+        "key escape",  # the back key, where the driver has it
     ))
 
 
