@@ -3,12 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "Engine/Backends/Sdl/SdlEventInjector.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
+#include "Support/LeakCheckOff.h"
 
 namespace {
 
@@ -24,10 +21,7 @@ protected:
         options.width = 200;
         options.height = 400;
         options.capFrameRate = false;
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver keeps a few allocations until it is unloaded, after the leak check.
-        __lsan::ScopedDisabler driver;
-#endif
+        [[maybe_unused]] Tests::LeakCheckOff driver;
         window = SdlWindow::Open(options);
         if (window == nullptr) GTEST_SKIP() << "no offscreen window on this machine";
         window->Pump(events);  // the window's own start-up events
