@@ -1,16 +1,18 @@
 #include "App/Driver.h"
 
-#include <charconv>
+#include <csignal>
+#include <exception>
 #include <functional>
 #include <istream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "App/AutoplayBot.h"
+#include "App/ButtonReach.h"
+#include "App/DriverInput.h"
 #include "App/Game.h"
 #include "App/StateReport.h"
 #include "App/WorldReport.h"
@@ -29,6 +31,8 @@ using Words = std::vector<std::string>;
 
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int64_t kDefaultUntilFrames = 36000;
+// 9999-12-31T23:59:59, the last second `clock set` can name.
+constexpr int64_t kLastClockSecond = 253402300799;
 // The driver's pointer lives on a 1080 pixel wide screen, as the design canvas.
 constexpr float kDriverWidth = 1080.0f;
 constexpr float kDriverHeight = 1920.0f;
@@ -44,16 +48,13 @@ struct Answer {
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
+    const auto number = DriverInput::Number<T>(text);
+    if (number) value = *number;
+    return number.has_value();
 }
 
-Words Split(const std::string& line) {
-    Words words;
-    std::istringstream stream(line);
-    for (std::string word; stream >> word;) words.push_back(word);
-    return words;
-}
+const std::string kFramesLimit =
+    " (at most " + std::to_string(DriverInput::kMaxFrames) + " frames, an hour of game time, in one command)";
 
 }  // namespace
 
@@ -75,7 +76,12 @@ struct Driver::Session {
         if (words.empty()) return Finish(Answer::Fail("empty command"));
         const auto it = commands.find(words[0]);
         if (it == commands.end()) return Finish(Answer::Fail("unknown command '" + words[0] + "'"));
-        return Finish(it->second(*this, words));
+        try {
+            return Finish(it->second(*this, words));
+        } catch (const std::exception& error) {
+            // Whatever a command runs into is answered; the session and its progress go on.
+            return Finish(Answer::Fail(words[0] + " failed: " + error.what()));
+        }
     }
 
     Json Finish(Answer answer) {
@@ -95,9 +101,9 @@ struct Driver::Session {
     }
 
     Answer RunFrames(const Words& w) {
-        int64_t count = 0;
-        if (w.size() != 2 || !ParseNumber(w[1], count) || count < 0) return Answer::Fail("usage: frames N");
-        Frames(count);
+        const auto count = w.size() == 2 ? DriverInput::FrameCount(w[1]) : std::nullopt;
+        if (!count) return Answer::Fail("usage: frames N" + kFramesLimit);
+        Frames(*count);
         return {};
     }
 
@@ -105,10 +111,10 @@ struct Driver::Session {
         if (w.size() < 2 || w.size() > 3) return Answer::Fail("usage: until STATE [N]");
         const auto target = Kiv::Application::StateFromName(w[1]);
         if (!target) return Answer::Fail("unknown state '" + w[1] + "'");
-        int64_t limit = kDefaultUntilFrames;
-        if (w.size() == 3 && (!ParseNumber(w[2], limit) || limit < 0)) return Answer::Fail("usage: until STATE [N]");
+        const auto limit = w.size() == 3 ? DriverInput::FrameCount(w[2]) : std::optional<int64_t>(kDefaultUntilFrames);
+        if (!limit) return Answer::Fail("usage: until STATE [N]" + kFramesLimit);
         Kiv::Application::Controller& c = game->GetController();
-        for (int64_t i = 0; i < limit && c.state != *target; ++i) Step();
+        for (int64_t i = 0; i < *limit && c.state != *target; ++i) Step();
         Answer answer;
         answer.ok = c.state == *target;
         answer.fields["state"] = Kiv::Application::StateName(c.state);
@@ -120,12 +126,14 @@ struct Driver::Session {
         Kiv::Entities::Button* button = game->Buttons().Find(w[1]);
         if (button == nullptr) return Answer::Fail("unknown button '" + w[1] + "'");
         const bool shown = button->gameObject->ActiveInHierarchy();
-        const bool interactable = Scene::ButtonDirectory::IsLive(*button);
-        if (shown) Scene::ButtonDirectory::Tap(*button);
+        const bool covered = shown && !IsReachable(game->Router(), *button);
+        const bool interactable = !covered && Scene::ButtonDirectory::IsLive(*button);
+        if (shown && !covered) Scene::ButtonDirectory::Tap(*button);
         Answer answer;
         answer.ok = interactable;
         answer.fields = {{"shown", shown}, {"interactable", interactable}};
         if (!shown) answer.error = "button '" + w[1] + "' is not shown";
+        else if (covered) answer.error = "button '" + w[1] + "' is covered by a screen or popup";
         else if (!interactable) answer.error = "button '" + w[1] + "' is not interactable";
         return answer;
     }
@@ -135,7 +143,8 @@ struct Driver::Session {
         Json list = Json::array();
         for (const auto& [name, button] : game->Buttons().All())
             if (button->gameObject->ActiveInHierarchy())
-                list.push_back({{"name", name}, {"interactable", button->IsInteractable()}});
+                list.push_back({{"name", name},
+                                {"interactable", button->IsInteractable() && IsReachable(game->Router(), *button)}});
         Answer answer;
         answer.fields["buttons"] = list;
         return answer;
@@ -215,6 +224,11 @@ struct Driver::Session {
         }
         double seconds = 0;
         if (w.size() == 3 && w[1] == "advance" && ParseNumber(w[2], seconds)) {
+            // The wall clock stays within the years a date can be written in, so its seconds
+            // always fit the integers the game keeps them in.
+            const double target = static_cast<double>(game->GetClock().WallSeconds()) + seconds;
+            if (target < 0.0 || target > static_cast<double>(kLastClockSecond))
+                return Answer::Fail("clock advance: the clock must stay between 1970 and 9999");
             game->GetClock().AdvanceWall(seconds);
             return {};
         }
@@ -311,8 +325,11 @@ Driver::Driver(const Options& options) : session(std::make_unique<Session>(optio
 Driver::~Driver() = default;
 
 int Driver::Run(std::istream& in, std::ostream& out) {
-    for (std::string line; session->game != nullptr && !session->quit && std::getline(in, line);) {
-        out << session->Execute(Split(line)).dump() << '\n';
+    // A reader that goes away must not end the process before it saves: the failed write ends
+    // the loop instead, and the session shuts down as at the end of its input.
+    std::signal(SIGPIPE, SIG_IGN);
+    for (std::string line; session->game != nullptr && !session->quit && out && std::getline(in, line);) {
+        out << DriverInput::AnswerLine(session->Execute(DriverInput::Split(line))) << '\n';
         out.flush();
     }
     // The platform could not open (already reported): nothing to run or save.

@@ -25,6 +25,7 @@
 #include "Scene/BackKey.h"
 #include "Scene/BallShadow.h"
 #include "Scene/GameScene.h"
+#include "Scene/SceneValuesCheck.h"
 #include "Services/AdsManager.h"
 #include "Services/I18NManager.h"
 
@@ -74,6 +75,7 @@ Game::Game(const Options& options, Platform runPlatform)
     AdsManager::Setup(AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}});
 
     const auto values = Kiv::Json::Get<Scene::SceneValues>("scene");
+    Scene::CheckSceneValues(values);
     physics = std::make_unique<Engine::BulletPhysicsWorld>(scene);
     gravity = values.gravity;
     physics->SetGravity(Engine::Vec3(0.0f, gravity, 0.0f));

@@ -59,6 +59,8 @@ public:
     Engine::Vibrator& GetVibrator() { return *platform.vibrator; }
     Engine::AudioDevice& GetAudio() { return *platform.audio; }
     const Scene::ButtonDirectory& Buttons() const { return buttons; }
+    /// Where the pointer goes: what a finger at a canvas point would reach.
+    const Engine::PointerRouter& Router() const { return input->Router(); }
     /// The last link opened (recorded in every run).
     const std::string& LastUrl() const { return urlRecorder.LastUrl(); }
     int64_t FrameCount() const { return clock.FrameCount(); }

@@ -50,6 +50,10 @@ std::optional<nlohmann::json> TryLoad(std::string_view filename, std::string& er
         error = "resource '" + name + "' (" + resource.path.string() + ") is not valid JSON at byte " +
                 std::to_string(parse.byte) + ": " + parse.what();
         return std::nullopt;
+    } catch (const nlohmann::json::exception& failure) {
+        // A number past the range of a double (1e400) fails the parse with another error kind.
+        error = "resource '" + name + "' (" + resource.path.string() + ") cannot be read: " + failure.what();
+        return std::nullopt;
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <exception>
 #include <limits>
@@ -108,6 +109,14 @@ void ReadValue(const nlohmann::json& json, V& value) {
                                std::to_string(std::numeric_limits<V>::max()) + ", found " + json.dump().substr(0, 60));
         }
         value = json.template get<V>();
+    } else if constexpr (std::is_floating_point_v<V>) {
+        // A number too large for the field (1e39 for a float) would turn into infinity.
+        if (!json.is_number()) throw MappingError(std::string("expected a number, found ") + json.type_name());
+        const double number = json.template get<double>();
+        if (!(std::abs(number) <= static_cast<double>(std::numeric_limits<V>::max()))) {
+            throw MappingError("expected a finite number, found " + json.dump().substr(0, 60));
+        }
+        value = static_cast<V>(number);
     } else if constexpr (std::is_enum_v<V>) {
         std::underlying_type_t<V> number{};
         ReadValue(json, number);

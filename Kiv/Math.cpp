@@ -43,6 +43,11 @@ float Min(float a, float b) { return a < b ? a : b; }
 double Min(double a, double b) { return Min(F(a), F(b)); }
 
 int32_t Range(int32_t num, int32_t min, int32_t max) { return Clamp(num, min, max); }
+
+int32_t AddSaturated(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(Clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
 float Range(float num, float min, float max) { return Clamp(num, min, max); }
 double Range(double num, double min, double max) { return Clamp(F(num), F(min), F(max)); }
 

@@ -37,6 +37,9 @@ int32_t Range(int32_t num, int32_t min, int32_t max);
 float Range(float num, float min, float max);
 double Range(double num, double min, double max);
 
+/// a + b, held at the int32 limits instead of overflowing.
+int32_t AddSaturated(int32_t a, int32_t b);
+
 /// Angles in radians.
 double Cos(double angle);
 double Sin(double angle);

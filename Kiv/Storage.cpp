@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Fatal.h"
 #include "Engine/Platform/PreferenceStore.h"
+#include "Kiv/Math.h"
 
 namespace Kiv::Storage {
 
@@ -14,11 +15,6 @@ Engine::PreferenceStore& Store() {
         KIV_FATAL("Kiv::Storage: no preference store installed; call Kiv::Storage::Use(store) before using it");
     }
     return *installed;
-}
-
-// Stored numbers wrap like the 32-bit integers they are instead of overflowing.
-int32_t WrappingAdd(int32_t a, int32_t b) {
-    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
 
 }  // namespace
@@ -37,10 +33,13 @@ void SetString(std::string_view key, std::string_view value) { Store().SetString
 
 void SetBool(std::string_view key, bool value) { Store().SetInt(key, value ? 1 : 0); }
 
-void IncreaseInt(std::string_view key, int32_t value) { SetInt(key, WrappingAdd(GetInt(key, 0), value)); }
+// Stored counts only grow towards a limit: they stop there instead of wrapping to the other end.
+void IncreaseInt(std::string_view key, int32_t value) { SetInt(key, Math::AddSaturated(GetInt(key, 0), value)); }
 
 void DecreaseInt(std::string_view key, int32_t value) {
-    SetInt(key, WrappingAdd(GetInt(key, 0), static_cast<int32_t>(0u - static_cast<uint32_t>(value))));
+    const int32_t current = GetInt(key, 0);
+    SetInt(key, value == INT32_MIN ? Math::AddSaturated(Math::AddSaturated(current, INT32_MAX), 1)
+                                   : Math::AddSaturated(current, -value));
 }
 
 void Save() { Store().Save(); }

@@ -27,9 +27,9 @@ void SetString(std::string_view key, std::string_view value);
 /// Stores 1 for true, 0 for false.
 void SetBool(std::string_view key, bool value);
 
-/// Stores the current value (0 when absent) plus `value`, wrapping around like 32-bit arithmetic; does not save.
+/// Stores the current value (0 when absent) plus `value`, held at the int32 limits; does not save.
 void IncreaseInt(std::string_view key, int32_t value);
-/// Stores the current value (0 when absent) minus `value`; does not save.
+/// Stores the current value (0 when absent) minus `value`, held at the int32 limits; does not save.
 void DecreaseInt(std::string_view key, int32_t value);
 
 /// Makes the buffered writes durable.

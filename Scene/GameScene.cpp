@@ -1,5 +1,7 @@
 #include "Scene/GameScene.h"
 
+#include <initializer_list>
+
 #include "Kiv/Application/Elements.h"
 
 #include "Scene/BallTemplate.h"
@@ -27,6 +29,7 @@
 #include "Scene/SoundPart.h"
 #include "Scene/WorldTemplates.h"
 
+#include "Engine/Input/UiBlocker.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/RenderSettings.h"
@@ -253,6 +256,12 @@ private:
         // Gems paid for anything, over every other popup.
         p.currency.promotion = Screen<Popups::CurrencyPromotion>("currency.promotion", canvas);
         BuildCurrencyPromotionLayout(kit, *p.currency.promotion);
+
+        // These cover what is drawn before them: a finger on one reaches nothing below it.
+        for (Kiv::Panel* covering : std::initializer_list<Kiv::Panel*>{
+                 s.finish, s.revive, s.store, s.more, s.wheel, s.promotion, p.process, p.pause, p.currency.mission,
+                 p.currency.present, p.currency.promotion, p.unlock.index, p.unlock.random, p.unlock.newBall})
+            covering->gameObject->Add<Engine::UiBlocker>();
 
         banners[0] = Screen<Popups::Notification>("notification.score", canvas);
         banners[1] = Screen<Popups::Notification>("notification.color", canvas);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/Core/Fatal.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Platform/SystemLanguage.h"
 
 namespace {
@@ -84,9 +85,18 @@ I18NManager::I18NManager(const std::string& systemLanguage, const TextLoader& lo
     const LanguageChoice choice = ChooseLanguage(systemLanguage);
     language = choice.dictionary;
     isChinese = choice.isChinese;
-    const std::string resource = "Dictionaries/" + language;
-    const std::optional<std::string> text = loader(resource);
-    // The dictionaries ship with the game: a missing one is a broken build, not outside input.
+    std::string resource = "Dictionaries/" + language;
+    std::optional<std::string> text = loader(resource);
+    if (!text.has_value() && language != english) {
+        // An incomplete install (or a packager's trim) costs that language, not the game.
+        KIV_LOG_WARNING("I18NManager: dictionary resource '%s' is missing; the game speaks English",
+                        resource.c_str());
+        language = english;
+        isChinese = false;
+        resource = "Dictionaries/" + language;
+        text = loader(resource);
+    }
+    // The English texts are the game's own: without them the build is broken.
     KIV_ASSERT(text.has_value(), "I18NManager: dictionary resource '%s' is missing; ship Resources/%s.txt",
                resource.c_str(), resource.c_str());
     dic = ParseDictionary(*text);

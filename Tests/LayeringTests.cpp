@@ -43,7 +43,9 @@ std::vector<std::string> LayeringViolations(const fs::path& root) {
                 std::smatch match;
                 if (!std::regex_search(line, match, kInclude)) continue;
                 const std::string header = match[1];
-                const bool platform = IsThirdPartyPlatformHeader(header) && !file.starts_with("Engine/Backends/");
+                // The backends, and their own tests, may reach the libraries they wrap.
+                const bool backend = file.starts_with("Engine/Backends/") || file.starts_with("Tests/Engine/Backends/");
+                const bool platform = IsThirdPartyPlatformHeader(header) && !backend;
                 const bool upward = LayerOf(header) < 6 && LayerOf(header) > LayerOf(file);
                 if (platform || upward) violations.push_back(file + ": " + header);
             }

@@ -9,8 +9,9 @@ packages=(
   libbullet-dev libopenal-dev libglm-dev libstb-dev nlohmann-json3-dev
   libsqlite3-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth jq sox
+  xvfb xauth jq sox python3 strace
   desktop-file-utils appstream dpkg-dev
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -7,6 +7,7 @@
 #include "Engine/Input/DragReceiver.h"
 
 #include "Engine/Input/UIButton.h"
+#include "Engine/Input/UiBlocker.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/UiLayout.h"
@@ -29,10 +30,11 @@ bool IsLiveReceiver(Component* part) {
 
 bool IsTouchReceiver(Component* part) { return dynamic_cast<TouchReceiver*>(part) != nullptr; }
 
-// Hit-testable: a button, or an enabled image that takes raycasts; never the touch surface.
+// Hit-testable: a button, a covering panel, or an enabled image that takes raycasts; never the
+// touch surface.
 bool IsTarget(const GameObject& object) {
     if (HasPart(object, IsTouchReceiver)) return false;
-    if (object.Get<UIButton>() != nullptr) return true;
+    if (object.Get<UIButton>() != nullptr || object.Get<UiBlocker>() != nullptr) return true;
     const auto* image = object.Get<Image>();
     return image != nullptr && image->enabled && image->raycastTarget;
 }

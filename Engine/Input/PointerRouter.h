@@ -13,8 +13,8 @@ class GameObject;
 class Scene;
 
 /// Delivers the pointer to the UI. The target under the pointer is the top-most (drawn last)
-/// hit-testable UI object: one with a UIButton part, or with an enabled Image that is a
-/// raycast target, whose CanvasGroups up the tree all block raycasts. Its entries go to the
+/// hit-testable UI object: one with a UIButton or a UiBlocker part, or with an enabled Image
+/// that is a raycast target, whose CanvasGroups up the tree all block raycasts. Its entries go to the
 /// PointerReceiver behaviours of the nearest object, from the target up, that has any (an
 /// icon inside a button presses the button); a target without one still swallows the pointer.
 /// Whether a button is interactable is its own business: a non-interactable button still gets

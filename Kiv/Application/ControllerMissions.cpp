@@ -2,14 +2,24 @@
 
 #include "Engine/Core/Fatal.h"
 #include "Kiv/Application/Controller.h"
+#include "Kiv/Application/Counter.h"
+#include "Kiv/Math.h"
 #include "Kiv/Storage.h"
 
 namespace Kiv::Application {
 
+namespace {
+
+constexpr int32_t kMostMissions = 1000000;
+
+}  // namespace
+
 void ControllerMissions::OnStart() {
     Entity::OnStart();
-    skipped = Storage::GetInt("missions.skipped", 0);
-    mission = std::make_unique<Misc::Mission>(controller, Storage::GetInt("missions.index", 0) + 1);
+    // Read within what a player could reach, so the next numbers never overflow.
+    const int32_t done = Math::Range(Storage::GetInt("missions.index", 0), 0, kMostMissions);
+    skipped = Math::Range(Storage::GetInt("missions.skipped", 0), 0, done);
+    mission = std::make_unique<Misc::Mission>(controller, done + 1);
 }
 
 Misc::Mission& ControllerMissions::Current() const {
@@ -50,13 +60,24 @@ void ControllerMissions::OnBoost(int32_t value) {
 void ControllerMissions::NextMission() {
     // The old mission's delayed end-of-run commit would outlive it: run it now.
     Current().FinishPendingCommit();
-    mission = std::make_unique<Misc::Mission>(controller, mission->index + 1);
+    mission = std::make_unique<Misc::Mission>(controller, Math::AddSaturated(mission->index, 1));
     Save();
 }
 
 void ControllerMissions::SkipMission() {
     skipped += 1;
     NextMission();
+}
+
+void ControllerMissions::ClaimReward() {
+    KIV_ASSERT(controller->counter != nullptr, "ControllerMissions.ClaimReward: controller->counter is not wired");
+    Counter& counter = *controller->counter;
+    counter.OnCurrency(Current().values.currency);
+    // The stored number moves past this mission in the same commit as the gems: a game closed
+    // or killed before the next mission is made starts with that next one and pays nothing again.
+    Storage::SetInt("missions.index", GetCurrentMissionIndex());
+    Storage::SetInt("missions.skipped", skipped);
+    counter.Save();
 }
 
 void ControllerMissions::Save() {

@@ -33,6 +33,8 @@ public:
     virtual void NextMission();
     /// Counts a skip (pays nothing), then NextMission.
     virtual void SkipMission();
+    /// Credits the current mission's gems and records it as done, both in one save.
+    virtual void ClaimReward();
     /// Stores the current number and the skips, and flushes the preferences.
     virtual void Save();
     virtual Misc::Mission* GetCurrentMission() const;

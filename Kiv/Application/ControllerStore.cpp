@@ -3,6 +3,7 @@
 #include <span>
 
 #include "Engine/Core/Fatal.h"
+#include "Kiv/Application/StructureJson.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
 #include "Kiv/Application/Counter.h"
@@ -10,15 +11,10 @@
 #include "Kiv/Application/Popups/UnlockIndex.h"
 #include "Kiv/Application/Popups/UnlockNewBall.h"
 #include "Kiv/Application/Screens/Store.h"
-#include "Kiv/Json.h"
 #include "Kiv/Math.h"
 #include "Kiv/Storage.h"
 
 namespace Kiv::Application {
-
-KIV_JSON_RECORD(ControllerStore::Structure::Balls, currency, flag, video, mission)
-KIV_JSON_RECORD(ControllerStore::Structure::Plates, currency)
-KIV_JSON_RECORD(ControllerStore::Structure, balls, plates)
 
 namespace {
 

@@ -30,6 +30,9 @@ constexpr const char* kBuildIndexKey = "values.build.index";
 constexpr float kNewBallPause = 120.0f;
 // ENDLESS runs never reach a finish.
 constexpr float kEndlessDistance = 90000000.0f;
+// Stored numbers are read within what a player could reach, whatever a damaged or edited
+// store holds, so the arithmetic on them never overflows.
+constexpr int32_t kMostLevel = 1000000;
 
 // Longer flights pay more per frame: the multiplier grows by one every 50 frames from 100 on.
 int32_t FlyingBonus(int32_t frames) {
@@ -73,9 +76,9 @@ void Counter::Reset() {
     isGameWin = false;
     values.score.update = false;
     values.score.current = 0;
-    values.score.best = Storage::GetInt(kBestKey);
-    values.currency = Storage::GetInt(kCurrencyKey);
-    values.level = Math::Max(Storage::GetInt(kLevelKey), 1);
+    values.score.best = Math::Max(Storage::GetInt(kBestKey), 0);
+    values.currency = Math::Max(Storage::GetInt(kCurrencyKey), 0);
+    values.level = Math::Range(Storage::GetInt(kLevelKey), 1, kMostLevel);
     values.charactorRevivePostionZ = 0.0f;
     values.levelDistance =
         gameType == GameType::ENDLESS ? kEndlessDistance : static_cast<float>(values.level * 200 + 600);
@@ -97,19 +100,14 @@ void Counter::OnMenu() {
 }
 
 void Counter::OnGame() {
-    switch (controller->p) {
-        case State::MENU:
-        case State::FINISH:
-            Reset();
-            reset = false;
-            resetTime = 0;
-            break;
-        case State::REVIVE:
-            reset = true;
-            ++resetTime;
-            break;
-        default:
-            break;
+    // Every new run counts from zero, however it was entered; a revive goes on counting.
+    if (controller->p == State::REVIVE) {
+        reset = true;
+        ++resetTime;
+    } else if (StartsAfresh(controller->p) || controller->p == State::MENU) {
+        Reset();
+        reset = false;
+        resetTime = 0;
     }
 }
 
@@ -119,7 +117,7 @@ void Counter::OnRevive() { Save(); }
 
 void Counter::OnScore(int32_t value) {
     if (controller->state != State::GAME) return;
-    values.score.current += value;
+    values.score.current = Math::AddSaturated(values.score.current, value);
     if (!values.score.update && values.score.current > values.score.best) OnBest();
     values.score.best = Math::Max(values.score.current, values.score.best);
     UpdateData();
@@ -133,7 +131,7 @@ void Counter::OnBest() {
 }
 
 void Counter::OnCurrency(int32_t value) {
-    values.currency += value;
+    values.currency = Math::AddSaturated(values.currency, value);
     currency->Sequence({Tweener_Scale::Scale(currency, 0.1, 1.1).SetEase(Engine::Ease::OUT_SINE),
                         Tweener_Scale::Scale(currency, 0.1, 1.0).SetEase(Engine::Ease::IN_SINE)});
     UpdateData();
@@ -185,7 +183,7 @@ void Counter::OnWin() {
     texts.time->Destroy(true);
     reset = false;
     resetTime = 0;
-    ++values.level;
+    values.level = Math::Min(values.level + 1, kMostLevel);
     values.charactorRevivePostionZ = 0.0f;
     Save();
 }

@@ -22,6 +22,8 @@
 #include "Kiv/Application/Screens/SettingUI.h"
 #include "Kiv/Application/Screens/SignIn.h"
 #include "Kiv/Application/Screens/Store.h"
+#include <initializer_list>
+
 #include "Kiv/Node_Camera.h"
 #include "Kiv/Node_Pause.h"
 #include "Kiv/Node_Position.h"
@@ -38,11 +40,6 @@ constexpr double kFieldOfView = 70.0;
 constexpr float kNewBallPause = 120.0f;
 constexpr int32_t kReviveScore = 200;
 constexpr int32_t kMaxRevives = 2;
-
-bool RebuildsOnMenu(State previous) {
-    return previous == State::NONE || previous == State::GAME || previous == State::FINISH ||
-           previous == State::PROMOTION;
-}
 
 Misc::Mission::State MissionState(Controller& c) { return c.controllers.mission->GetCurrentMission()->state; }
 
@@ -66,6 +63,7 @@ void Environment::OnMenu() {
     PutCameraInPlace(c);
     if (RebuildsOnMenu(c.p)) Reset();
     AdsManager::Instance().HideBanner();
+    HideOtherScreens();
     c.screens.menu->Show();
     c.character->OnMenu();
     c.controllers.mission->OnMenu();
@@ -78,10 +76,27 @@ void Environment::OnMenu() {
 
 void Environment::OnReady() { Prepare(); }
 
+void Environment::HideOtherScreens() {
+    Controller& c = *controller;
+    for (Panel* screen : std::initializer_list<Panel*>{c.screens.finish, c.screens.revive, c.screens.store,
+                                                       c.screens.more, c.screens.wheel, c.screens.promotion})
+        if (screen != nullptr && screen->IsShown()) screen->Hide();
+}
+
 void Environment::OnGame() {
     Controller& c = *controller;
     if (c.IsPause()) return;
-    if (c.p != State::MENU) {
+    if (StartsAfresh(c.p)) {
+        // However the run was asked for (a restart, a direct request), it starts alone on
+        // screen, in a world rebuilt around the origin.
+        if (c.screens.menu->IsShown()) c.screens.menu->Hide();
+        HideOtherScreens();
+        Node_Position::SetPosition(c.cameras.parent, 0.0, 0.0, 0.0);
+        c.cameras.main->StopTweens(false);
+        // A run ended a moment ago must not reach its game-over flow inside the new one.
+        StopTweens(false);
+    }
+    if (c.p != State::MENU && c.p != State::READY) {
         Reset();
         Prepare();
     }

@@ -115,7 +115,7 @@ public:
     /// over 5 s when `animated`, else at once, cutting off a running change.
     virtual void UpdateColor(bool animated);
     /// Every GAME frame: streaks past the camera, one per 50 units/s of the ball's fastest
-    /// axis (vertical or forward) above 50.
+    /// axis (vertical or forward) above 50, at most six a frame.
     virtual void UpdateParticles();
     /// Start / stop the snow of the winter track; each only once.
     virtual void PlaySnow();
@@ -134,6 +134,9 @@ private:
     mutable BackgroundCache backgroundCache;
 
     void Prepare();
+    /// Hides the game-over, revive, store, settings, wheel and calendar screens that are shown:
+    /// the home screen and a new run each take the screen alone.
+    void HideOtherScreens();
     /// The ball was lost or reached the finish: settle the run, then the follow-up 0.1 s later.
     void EndRun(bool won);
     void AfterLoss();

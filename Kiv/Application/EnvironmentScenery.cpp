@@ -23,6 +23,8 @@ constexpr int32_t kRandomItem = 2001;
 constexpr double kColorTime = 5.0;
 // One streak per this many units/s of speed; none at or below it.
 constexpr float kStreakSpeed = 50.0f;
+// At most this many a frame, whatever the speed.
+constexpr int32_t kMostStreaks = 6;
 constexpr Engine::Rgba kBoostStreak{0.9411765f, 1.0f, 0.0f, 1.0f};
 constexpr Engine::Rgba kPlainStreak{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -96,7 +98,8 @@ void Environment::UpdateParticles() {
     const float speed =
         Math::Max(Math::Abs(Node_Physics::GetVelocityY(c.character)), Math::Abs(Node_Physics::GetVelocityZ(c.character)));
     if (speed <= kStreakSpeed) return;
-    for (int32_t count = 0; static_cast<float>(count) < speed / kStreakSpeed; ++count) {
+    // A runaway speed (a physics glitch, an extreme tuning value) must not flood the streaks.
+    for (int32_t count = 0; count < kMostStreaks && static_cast<float>(count) < speed / kStreakSpeed; ++count) {
         // Only a random direction is wanted, so degrees drawn and read as radians serve.
         const double r = Math::Random(0.0f, 360.0f);
         const bool boosting = ballBoost && ballBoost();

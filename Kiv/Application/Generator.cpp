@@ -18,13 +18,12 @@ Generators::Components* ComponentOf(Engine::GameObject* child) { return child->R
 }  // namespace
 
 void Generator::OnMenu() {
-    const State p = controller->p;
-    if (p == State::NONE || p == State::GAME || p == State::FINISH || p == State::PROMOTION) Reset();
+    if (RebuildsOnMenu(controller->p)) Reset();
 }
 
 void Generator::OnGame() {
     const State p = controller->p;
-    if (p == State::FINISH || p == State::REVIVE) Reset();
+    if (StartsAfresh(p) || p == State::REVIVE) Reset();
 }
 
 void Generator::Reset() {

@@ -23,10 +23,11 @@ public:
     /// two or three chains beyond the fog without building far more than can be seen.
     float distance = 300.0f;
 
-    /// A new track when the menu follows NONE, GAME, FINISH or PROMOTION; coming back from the
-    /// store, settings, wheel, ready screen or revive keeps the track.
+    /// A new track when the menu follows the first start, a run (any of its states) or the
+    /// calendar; coming back from the store, settings, wheel or ready screen keeps the track.
     virtual void OnMenu();
-    /// A new track after FINISH or REVIVE; from READY play goes on along the menu's track.
+    /// A new track for a run that starts afresh and after a REVIVE; from MENU or READY play goes
+    /// on along the menu's track.
     virtual void OnGame();
     /// Resets every component, in child order.
     virtual void Reset();

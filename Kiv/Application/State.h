@@ -32,4 +32,12 @@ std::string_view StateName(State state);
 /// The state named `name` (as StateName writes it), or nothing.
 std::optional<State> StateFromName(std::string_view name);
 
+/// True when MENU entered from `previous` rebuilds the world: the first start, and after a run
+/// (from any of its states) or the calendar; not back from the store, settings or wheel.
+bool RebuildsOnMenu(State previous);
+
+/// True when GAME entered from `previous` begins a new run: from anywhere but the menu and the
+/// ready screen (whose world is already built for it) and a revive (the same run goes on).
+bool StartsAfresh(State previous);
+
 }  // namespace Kiv::Application

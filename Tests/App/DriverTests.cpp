@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Support/DriverSession.h"
 
 using Json = nlohmann::json;
@@ -133,4 +134,69 @@ TEST(Driver, WorldListsEachElementWithItsDocumentedFields) {
         }
     }
     EXPECT_TRUE(plateWithPickup) << "some plate carries a pad or a trampoline";
+}
+
+// Whatever arrives on a line gets one answer and the session goes on: bytes that are not UTF-8
+// (echoed back in errors, or read from the store), numbers that are not finite, frame counts
+// past an hour of game time.
+TEST(Driver, HostileInputGetsAnAnswerAndTheSessionGoesOn) {
+    Tests::DriverSession driver;
+    {
+        Engine::SqlitePreferenceStore store(driver.Prefs());
+        store.SetString("note", "caf\xe9 \xff\xfe");
+        ASSERT_TRUE(store.Save());
+    }
+    const std::vector<std::string> refused = {
+        "\xff\xfe\x80",         "tap menu.\xc3",           "clock advance nan", "clock advance -inf",
+        "clock advance 1e300",  "pointer down nan",        "frames 9223372036854775807", "frames 216001",
+        "until GAME 999999999", "frames -1",
+    };
+    std::vector<std::string> commands = refused;
+    for (const char* line : {"prefs", "frames 2", "quit"}) commands.push_back(line);
+    const auto answers = driver.Run(commands, kStart);
+    ASSERT_EQ(answers.size(), commands.size()) << driver.log;
+    for (size_t i = 0; i < refused.size(); ++i) {
+        EXPECT_FALSE(answers[i]["ok"]) << refused[i];
+        EXPECT_TRUE(answers[i]["error"].is_string()) << refused[i];
+    }
+    EXPECT_TRUE(answers[refused.size()]["prefs"]["note"].is_string());
+    EXPECT_EQ(answers[refused.size() + 1]["frame"], 2);
+    EXPECT_EQ(driver.exitCode, 0);
+}
+
+// A button under a screen that covers it is neither listed as interactable nor pressed by a
+// tap: the daily calendar over the home screen keeps its start button out of reach.
+TEST(Driver, ButtonsUnderACoveringScreenTakeNoTap) {
+    Tests::DriverSession driver;
+    const auto answers =
+        driver.Run({"until MENU 60", "frames 120", "buttons", "change PROMOTION", "frames 30", "buttons",
+                    "tap menu.OnStart", "frames 60", "state", "quit"},
+                   kStart);
+    ASSERT_EQ(answers.size(), 10u);
+    const auto interactable = [](const Json& list, const std::string& name) {
+        for (const Json& button : list)
+            if (button["name"] == name) return button["interactable"].get<bool>();
+        return false;
+    };
+    EXPECT_TRUE(interactable(answers[2]["buttons"], "menu.OnStart")) << answers[2];
+    for (const Json& button : answers[5]["buttons"]) EXPECT_FALSE(button["interactable"]) << button;
+    EXPECT_FALSE(answers[6]["ok"]);
+    EXPECT_NE(answers[6]["error"].get<std::string>().find("covered"), std::string::npos) << answers[6];
+    EXPECT_EQ(answers[8]["state"], "PROMOTION");
+}
+
+// A reader that closes the answers early does not kill the session before it saves: it ends
+// as at the end of its input (with its exit status 0), and the store it leaves opens.
+TEST(Driver, AClosedOutputEndsTheSessionWithItsProgressSaved) {
+    Tests::DriverSession driver;
+    const auto input = driver.Folder().Write("run.txt", "until MENU 60\nchange GAME\nframes 200\nchange LOSE\n"
+                                                         "frames 120\nstate\nstate\nstate\n");
+    // The game's status comes through the pipe: 141 would say a broken pipe killed it.
+    const auto script = driver.Folder().Write(
+        "run.sh", "set -o pipefail\n" + std::string(STAIRFALL_BINARY) + " --headless --drive --seed 7 --prefs '" +
+                      driver.Prefs().string() + "' < '" + input.string() + "' 2>/dev/null | head -c 1 >/dev/null\n");
+    EXPECT_EQ(std::system(("bash '" + script.string() + "'").c_str()), 0);
+    const auto answers = driver.Run({"prefs", "quit"}, kStart);
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0]["prefs"]["qk.game.version"], 1) << answers[0];
 }

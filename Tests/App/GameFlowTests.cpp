@@ -12,7 +12,13 @@
 #include "Kiv/Application/Popups/UnlockNewBall.h"
 #include "Kiv/Application/Screens/Game.h"
 #include "Kiv/Application/Screens/GameOver.h"
+#include "Kiv/Application/Elements.h"
+#include "Kiv/Application/Screens/GameWheel.h"
+#include "Kiv/Application/Screens/SignIn.h"
+#include "Kiv/Application/Screens/Store.h"
+#include "Kiv/Node_Position.h"
 #include "Kiv/Platform/Application.h"
+#include "Kiv/Pool.h"
 #include "Support/AppFixture.h"
 
 using Kiv::Application::State;
@@ -134,7 +140,8 @@ TEST(GameFlow, NewBallOfferAtMostEveryTwoMinutes) {
     LoseWithScore(f, 10);
     EXPECT_FALSE(f.C().popups.unlock.newBall->IsShown());
     f.Frames(30);
-    EXPECT_TRUE(f.C().screens.finish->IsShown());
+    // The run may have completed the mission (its second game): its reward comes before the panel.
+    EXPECT_TRUE(f.C().screens.finish->IsShown() || f.C().popups.currency.mission->IsShown());
 }
 
 TEST(GameFlow, WinRewardsByLevel) {
@@ -170,4 +177,50 @@ TEST(GameFlow, TheGemCountIsWrittenAtLaunch) {
     AppFixture f;
     ASSERT_TRUE(f.Until(State::MENU));
     EXPECT_EQ(f.C().counter->texts.currency->components.text->text, "0");
+}
+
+// Every way into a run starts it afresh: nothing left on screen but the game, the score at
+// zero, the ball at the start, and a world of the usual size, even after a run that went far.
+TEST(GameFlow, EveryWayIntoAGameStartsFromAFreshWorld) {
+    const auto worldSize = [](AppFixture& f) {
+        int32_t count = 0;
+        for (const Kiv::Pool* pool : f.C().elements->WorldPools()) count += pool->Count();
+        return count;
+    };
+    AppFixture reference;
+    ASSERT_TRUE(reference.Until(State::MENU));
+    reference.C().ChangeState(State::GAME, 0);
+    reference.Frames(1);
+    const int32_t usual = worldSize(reference);
+    reference.Frames(120);
+    const int32_t usualLater = worldSize(reference);
+    reference.game.reset();
+
+    for (State before : {State::PROMOTION, State::FINISH, State::LOSE, State::STORE, State::WHEEL}) {
+        AppFixture f;
+        f.game->GetAds().SetFill(Engine::AdFormat::INTERSTITIAL, Engine::AdFill::NONE);
+        ASSERT_TRUE(f.Until(State::MENU));
+        f.C().ChangeState(State::GAME, 0);
+        f.Frames(200);
+        // As far down the track as a long endless run gets.
+        Kiv::Node_Position::SetPosition(f.C().cameras.parent, 0.0, -40000.0, 20000.0);
+        f.C().counter->values.score.current = 9000;
+        f.C().ChangeState(before, 0);
+        f.Frames(before == State::LOSE ? 1 : 30);  // from LOSE: before its game-over flow begins
+        f.C().ChangeState(State::GAME, 0);
+        f.Frames(1);
+        const std::string name(Kiv::Application::StateName(before));
+        EXPECT_LE(worldSize(f), usual + usual / 2) << name << ": usually " << usual;
+        EXPECT_LT(f.C().counter->values.score.current, 10) << name;
+        EXPECT_EQ(f.C().screens.game->IsShown(), true) << name;
+        f.Frames(60);  // the covering screens play their exits
+        for (const Kiv::Panel* screen : {static_cast<Kiv::Panel*>(f.C().screens.promotion),
+                                         static_cast<Kiv::Panel*>(f.C().screens.finish),
+                                         static_cast<Kiv::Panel*>(f.C().screens.store),
+                                         static_cast<Kiv::Panel*>(f.C().screens.wheel)})
+            EXPECT_FALSE(screen->IsShown()) << name << ": " << screen->gameObject->name;
+        f.Frames(60);
+        EXPECT_EQ(f.C().state, State::GAME) << name;
+        EXPECT_LE(worldSize(f), usualLater + usualLater / 2) << name << ": usually " << usualLater;
+    }
 }

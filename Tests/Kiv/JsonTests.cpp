@@ -124,6 +124,8 @@ TEST_F(JsonDeathTest, MemberOfTheWrongTypeStopsNamingTheMember) {
     } cases[] = {
         {R"({"items": [{}, {"price": "cheap"}]})", "member 'items\\[1\\]\\.price': .*string"},
         {R"({"version": 1.5})", "member 'version': expected an integer"},
+        {R"({"items": [{"price": 1e39}]})", "member 'items\\[0\\]\\.price': expected a finite number"},
+        {R"({"version": 1e400})", "resource 'Json/wrong' .* cannot be read: .*1e400"},
         {R"({"version": 3000000000})", "member 'version': expected an integer"},
         {R"({"items": [{"colour": {"r": true}}]})", "member 'items\\[0\\]\\.colour\\.r'"},
         {R"({"items": [3]})", "member 'items\\[0\\]': expected an object"},

@@ -53,10 +53,13 @@ TEST_F(StorageTest, IncreaseAndDecreaseStartFromZeroAndDoNotSave) {
 
     Storage::SetInt("max", INT32_MAX);
     Storage::IncreaseInt("max", 1);
-    EXPECT_EQ(Storage::GetInt("max"), INT32_MIN) << "wraps like a 32-bit integer";
+    EXPECT_EQ(Storage::GetInt("max"), INT32_MAX) << "held at the limit";
     Storage::SetInt("min", INT32_MIN);
     Storage::DecreaseInt("min", 1);
-    EXPECT_EQ(Storage::GetInt("min"), INT32_MAX);
+    EXPECT_EQ(Storage::GetInt("min"), INT32_MIN);
+    Storage::SetInt("zero", 0);
+    Storage::DecreaseInt("zero", INT32_MIN);
+    EXPECT_EQ(Storage::GetInt("zero"), INT32_MAX);
 }
 
 TEST_F(StorageTest, SaveCommitsAndClearDeletesEveryKey) {

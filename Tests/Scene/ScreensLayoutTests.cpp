@@ -6,10 +6,6 @@
 #include <string>
 #include <vector>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "App/Game.h"
 #include "App/Platform.h"
 #include "Engine/Render/Image.h"
@@ -21,6 +17,7 @@
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Entities/Text.h"
 #include "Support/AppFixture.h"
+#include "Support/LeakCheckOff.h"
 
 namespace {
 
@@ -138,15 +135,6 @@ TEST(ScreensLayout, NormalGameShowsLevelAndProgressAndThePauseRoundTrip) {
     s.ExpectShown(kPauseButtons, false);
 }
 
-namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver's own allocations live as long as the process; keep them out of the leak check.
-using LeakCheckOff = __lsan::ScopedDisabler;
-#endif
-
-}  // namespace
-
 // The home screen and the in-game display drawn by the real renderer offscreen; the PNGs are
 // kept in the build folder to be looked at.
 TEST(ScreensLayout, HomeAndHudRenderOffscreen) {
@@ -158,9 +146,7 @@ TEST(ScreensLayout, HomeAndHudRenderOffscreen) {
     options.clock = 1798018200;
     options.vsync = false;
     options.prefs = (folder / "prefs.db").string();
-#if defined(__SANITIZE_ADDRESS__)
-    LeakCheckOff driver;
-#endif
+    [[maybe_unused]] Tests::LeakCheckOff driver;
     std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
     if (platform == nullptr) GTEST_SKIP() << "no offscreen OpenGL ES context on this machine";
     App::Game game(options, std::move(*platform));

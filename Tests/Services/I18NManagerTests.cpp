@@ -93,13 +93,29 @@ TEST_F(I18NManagerTest, ResetStartsAfreshWithTheNextSetup) {
     EXPECT_EQ(requested, (std::vector<std::string>{"Dictionaries/English", "Dictionaries/Romanian"}));
 }
 
+TEST_F(I18NManagerTest, AMissingDictionaryFallsBackToEnglishWithAWarning) {
+    I18NManager::Setup("ru", [this](const std::string& name) -> std::optional<std::string> {
+        requested.push_back(name);
+        if (name != "Dictionaries/English") return std::nullopt;
+        return std::string("RESTART=RESTART\n");
+    });
+    testing::internal::CaptureStderr();
+    I18NManager& manager = I18NManager::Instance();
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(manager.language, "English");
+    EXPECT_FALSE(manager.IsChinese());
+    EXPECT_EQ(manager.GetValue("RESTART"), "RESTART");
+    EXPECT_EQ(requested, (std::vector<std::string>{"Dictionaries/Russian", "Dictionaries/English"}));
+    EXPECT_NE(log.find("'Dictionaries/Russian' is missing"), std::string::npos) << log;
+}
+
 using I18NManagerDeathTest = I18NManagerTest;
 
 TEST_F(I18NManagerDeathTest, WiringMistakesStopWithAMessage) {
     EXPECT_DEATH(I18NManager::Instance(), "before I18NManager::Setup");
 
     I18NManager::Setup("de", [](const std::string&) -> std::optional<std::string> { return std::nullopt; });
-    EXPECT_DEATH(I18NManager::Instance(), "dictionary resource 'Dictionaries/German' is missing");
+    EXPECT_DEATH(I18NManager::Instance(), "dictionary resource 'Dictionaries/English' is missing");
 
     I18NManager::Reset();
     SetupWith("de", "");

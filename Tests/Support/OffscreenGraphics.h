@@ -3,23 +3,11 @@
 #include <cstdlib>
 #include <memory>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
-
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 #include "Engine/Backends/Sdl/SdlWindow.h"
+#include "Support/LeakCheckOff.h"
 
 namespace Tests {
-
-#if defined(__SANITIZE_ADDRESS__)
-// The GL driver keeps a few allocations for the life of the process and is unloaded before the
-// leak check runs, so starting it and drawing with it stay out of the leak check (memory errors
-// are still caught).
-using LeakCheckOff = __lsan::ScopedDisabler;
-#else
-struct LeakCheckOff {};
-#endif
 
 /// A real window on SDL's offscreen driver (EGL, no display server), uncapped and without
 /// vsync; null when this machine cannot open one (tests then skip).

@@ -2,9 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <cstdio>
 
 #include "Engine/Backends/Gles3/GlTextures.h"
 #include "Engine/Core/Log.h"
@@ -17,15 +17,25 @@ namespace {
 const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-// Asks fontconfig for a file of the pattern; empty when it knows none.
+// Asks fontconfig (the library, not a program found on PATH) for a file of the pattern; empty
+// when it knows none.
 std::string FontconfigMatch(const char* pattern) {
-    std::string command = std::string("fc-match -f '%{file}' '") + pattern + "' 2>/dev/null";
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (config == nullptr) return {};
     std::string path;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) path += buffer;
-        pclose(pipe);
+    if (FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern))) {
+        FcConfigSubstitute(config, wanted, FcMatchPattern);
+        FcDefaultSubstitute(wanted);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
+            FcChar8* file = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr)
+                path = reinterpret_cast<const char*>(file);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(wanted);
     }
+    FcConfigDestroy(config);
     return path;
 }
 

@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -25,16 +28,13 @@ constexpr const char* kSchema =
 constexpr int kIntType = 0;
 constexpr int kStringType = 1;
 
-// Codes that say the file's content (or the file itself) cannot serve as a store; anything else
-// (busy, out of memory, disk errors) is a passing trouble that must not cost the player a file.
+// Codes that say the file's content cannot serve as a store; anything else (permissions, busy,
+// out of memory, disk errors) is a trouble of the moment that must not cost the player a file.
 bool IsUnreadable(int code) {
     switch (code & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
         case SQLITE_FORMAT:
-        case SQLITE_CANTOPEN:
-        case SQLITE_PERM:
-        case SQLITE_AUTH:
             return true;
         default:
             return false;
@@ -73,6 +73,26 @@ bool LooksLikeDatabase(const std::filesystem::path& path) {
     char head[sizeof kMagic] = {};
     file.read(head, sizeof head);
     return file.gcount() == 0 || (file.gcount() == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0);
+}
+
+// Only a regular file the game may read and write is opened; anything else (a folder, a pipe
+// that would block the first read, a file of another user) is reported and left as it is.
+bool IsUsableFile(const std::filesystem::path& path, std::string& problem) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) return true;
+        problem = std::strerror(errno);
+        return false;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        problem = S_ISDIR(info.st_mode) ? "it is a folder, not a file" : "it is not a regular file";
+        return false;
+    }
+    if (access(path.c_str(), R_OK | W_OK) != 0) {
+        problem = std::string("it cannot be read and written: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 bool Exists(const std::string& file) {
@@ -118,8 +138,17 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : path(
                       path.c_str(), error.message().c_str());
         return;
     }
-    std::vector<PreferenceEntry> loaded;
     std::string problem;
+    if (!IsUsableFile(path, problem)) {
+        KIV_LOG_ERROR("preferences '%s' cannot be used (%s); left untouched, progress will not be saved",
+                      path.c_str(), problem.c_str());
+        return;
+    }
+    if (!Lock(problem)) {
+        KIV_LOG_ERROR("preferences '%s': %s; this game plays on without saving", path.c_str(), problem.c_str());
+        return;
+    }
+    std::vector<PreferenceEntry> loaded;
     OpenResult result = Open(loaded, problem);
     if (result == OpenResult::UNREADABLE) {
         std::string moveProblem;
@@ -142,7 +171,28 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file) : path(
     Reset(loaded);
 }
 
-SqlitePreferenceStore::~SqlitePreferenceStore() { Close(); }
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+    Close();
+    if (lock >= 0) ::close(lock);
+}
+
+bool SqlitePreferenceStore::Lock(std::string& problem) {
+    // Two games saving into one store would overwrite each other's progress: the first holds an
+    // exclusive lock on a file beside the store for as long as it runs, and the system drops
+    // the lock when the process ends, however it ends.
+    const std::string lockPath = path.string() + ".lock";
+    lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (lock < 0) {
+        problem = "cannot open its lock file '" + lockPath + "': " + std::strerror(errno);
+        return false;
+    }
+    if (flock(lock, LOCK_EX | LOCK_NB) == 0) return true;
+    problem = errno == EWOULDBLOCK ? std::string("the game is already running with these preferences")
+                                   : std::string("cannot lock them: ") + std::strerror(errno);
+    ::close(lock);
+    lock = -1;
+    return false;
+}
 
 SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(std::vector<PreferenceEntry>& loaded,
                                                               std::string& problem) {
@@ -178,17 +228,19 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::Open(std::vector<Prefer
 
     {
         Statement schema(database, "SELECT sql FROM sqlite_master");
+        // Other tables and indexes (a later version's, a tool's) are left alone: the store is
+        // ours as long as it holds our table.
         int objects = 0;
         bool ours = false;
         while ((code = schema.Step()) == SQLITE_ROW) {
             ++objects;
-            ours = Text(schema.Get(), 0) == kSchema;
+            ours = ours || Text(schema.Get(), 0) == kSchema;
         }
         if (code != SQLITE_DONE) return Fail(code, problem);
         if (objects == 0) {
             code = Execute(database, kSchema);
             if (code != SQLITE_OK) return Fail(code, problem);
-        } else if (objects != 1 || !ours) {
+        } else if (!ours) {
             problem = "not a preference store: unexpected tables";
             Close();
             return OpenResult::UNREADABLE;

@@ -13,10 +13,11 @@ namespace Engine {
 
 /// The preference store kept in an SQLite file, one row per key.
 /// Save commits in one transaction with a rollback journal and full syncs, so a crash or a kill
-/// at any moment leaves the last saved state whole. A file that cannot be read as a store
-/// (not a database, damaged, foreign schema) is reported, moved aside untouched to the first
-/// free "<file>.corrupt-<n>", and replaced by a fresh store. When the file cannot be used at all
-/// the store still works in memory and each Save reports that nothing was kept.
+/// at any moment leaves the last saved state whole. A regular file whose content cannot be read
+/// as a store (not a database, damaged, without our table) is reported, moved aside untouched to
+/// the first free "<file>.corrupt-<n>", and replaced by a fresh store. When the path cannot be
+/// used (a folder, a pipe, no permission, a store another running game holds) it is left as it
+/// is: the store then works in memory and each Save reports that nothing was kept.
 class SqlitePreferenceStore final : public PreferenceStore {
 public:
     /// Opens or creates the store at `path`, creating its folders as needed.
@@ -33,6 +34,8 @@ public:
 private:
     enum class OpenResult { OPENED, UNREADABLE, FAILED };
 
+    /// Takes the exclusive lock that keeps a second game off this store.
+    bool Lock(std::string& problem);
     OpenResult Open(std::vector<PreferenceEntry>& loaded, std::string& problem);
     OpenResult Fail(int code, std::string& problem);
     void Close();
@@ -43,6 +46,7 @@ private:
     std::filesystem::path keptAside;
     sqlite3* database = nullptr;
     sqlite3_stmt* upsert = nullptr;
+    int lock = -1;
 };
 
 }  // namespace Engine

@@ -93,9 +93,9 @@ void Character::OnGame() {
     hasCreate = false;
     Create(true);
     if (!hasCreate) {
-        // The ball was already alive: start it over.
+        // The ball was already alive (a run left half-way): start it over as a new ball.
         Destroy(true);
-        OnCreate();
+        Create(true);
     }
     Node_Physics::EnableSimulations(this);
     speed = speedStart;

@@ -26,6 +26,8 @@ constexpr EnumNames<Mission::State, 3> kStateNames{{"NONE", "NORMAL", "COMPLETE"
 constexpr int32_t kFirstLateMission = 7;
 // End-of-run commits wait this long after FINISH, so the game-over panel can still show the run.
 constexpr double kCommitDelay = 0.1;
+// The largest goal, progress or reward a stored mission is read with.
+constexpr int32_t kMostCount = 1000000000;
 
 /// A goal drawn as factor × Random(min, max).
 struct GoalRange {
@@ -108,7 +110,7 @@ void Mission::OnComplete() {
 }
 
 void Mission::OnGame() {
-    values.start += values.current;
+    values.start = Math::AddSaturated(values.start, values.current);
     values.current = 0;
     if (type == Type::GAMES) Update(1);
 }
@@ -123,8 +125,8 @@ void Mission::OnFinish() {
     if (state == State::COMPLETE) {
         ScheduleCommit(&Mission::Fix);
     } else if (state == State::NORMAL) {
-        values.plays += 1;
-        values.attempts += 1;
+        values.plays = Math::AddSaturated(values.plays, 1);
+        values.attempts = Math::AddSaturated(values.attempts, 1);
         // Settle decides between Reset and Fix when it runs, so the window check below counts.
         ScheduleCommit(&Mission::Settle);
         if (behaviour == Behaviour::GAMES && values.plays >= values.games) {
@@ -175,7 +177,7 @@ void Mission::ChangeState(State next) {
 }
 
 void Mission::Fix() {
-    values.start += values.current;
+    values.start = Math::AddSaturated(values.start, values.current);
     values.current = 0;
     Save();
 }
@@ -194,15 +196,20 @@ void Mission::Load() {
         return;
     }
     reset = false;
-    behaviour = static_cast<Behaviour>(Storage::GetInt(Key(".behaviour"), 0));
-    state = static_cast<State>(Storage::GetInt(Key(".state"), 0));
-    type = static_cast<Type>(Storage::GetInt(Key(".type"), 0));
-    values.complete = Storage::GetInt(Key(".values.complete"), 0);
-    values.start = Storage::GetInt(Key(".values.start"), 0);
-    values.games = Storage::GetInt(Key(".values.games"), 0);
-    values.plays = Storage::GetInt(Key(".values.plays"), 0);
-    values.attempts = Storage::GetInt(Key(".values.attempts"), 0);
-    values.currency = Storage::GetInt(Key(".values.currency"), 0);
+    // A damaged or edited store may hold anything: enumerations outside their values read as
+    // NONE, counts are held within what play could reach so sums on them never overflow.
+    const auto stored = [this](const char* field, int32_t most) {
+        return Math::Range(Storage::GetInt(Key(field), 0), 0, most);
+    };
+    behaviour = static_cast<Behaviour>(stored(".behaviour", static_cast<int32_t>(Behaviour::ONCE)));
+    state = static_cast<State>(stored(".state", static_cast<int32_t>(State::COMPLETE)));
+    type = static_cast<Type>(stored(".type", static_cast<int32_t>(Type::BOOST)));
+    values.complete = stored(".values.complete", kMostCount);
+    values.start = stored(".values.start", kMostCount);
+    values.games = stored(".values.games", kMostCount);
+    values.plays = stored(".values.plays", kMostCount);
+    values.attempts = stored(".values.attempts", kMostCount);
+    values.currency = stored(".values.currency", kMostCount);
 }
 
 void Mission::Save() {
@@ -263,8 +270,8 @@ bool Mission::Create() {
 
 void Mission::Update(int32_t value) {
     if (state != State::NORMAL) return;
-    values.current += value;
-    if (values.start + values.current >= values.complete) ChangeState(State::COMPLETE);
+    values.current = Math::AddSaturated(values.current, value);
+    if (static_cast<int64_t>(values.start) + values.current >= values.complete) ChangeState(State::COMPLETE);
 }
 
 void Mission::Settle() {

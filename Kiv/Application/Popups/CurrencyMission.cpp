@@ -2,7 +2,6 @@
 
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
-#include "Kiv/Application/Counter.h"
 #include "Kiv/Application/Elements.h"
 #include "Kiv/Application/Misc/Mission.h"
 #include "Kiv/Application/Popups/GemBurst.h"
@@ -70,9 +69,7 @@ void CurrencyMission::ShowCurrency() {
 
 void CurrencyMission::BurstAndCredit() {
     BurstGems(controller->elements->currency, background, -500.0, 600.0);
-    Counter& counter = *controller->counter;
-    counter.OnCurrency(controller->controllers.mission->GetCurrentMission()->values.currency);
-    counter.Save();
+    controller->controllers.mission->ClaimReward();
     Kiv::Audio::Sound.Play(audio.action, -1.0, -1.0);
 }
 

@@ -23,7 +23,9 @@ void UnlockRandom::Show(Misc::Item::Type type, Engine::Action action, bool curre
     index = drawn;
     this->type = type;
     Misc::Item* item = store.GetItemByIndex(type, drawn);
-    item->ChangeState(controller, Misc::Item::State::SELECTED, false);
+    // The skin and its charge go into one commit: a kill between two saves would leave the
+    // skin owned and the gems unspent.
+    item->ChangeState(controller, Misc::Item::State::SELECTED, currency);
     if (currency) {
         KIV_ASSERT(controller->counter != nullptr, "UnlockRandom: a paid unlock needs controller->counter; wire it");
         controller->counter->OnCurrency(-item->price);

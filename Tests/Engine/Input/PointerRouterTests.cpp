@@ -6,6 +6,7 @@
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/PointerRouter.h"
 #include "Engine/Input/UIButton.h"
+#include "Engine/Input/UiBlocker.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RectTransform.h"
@@ -67,6 +68,16 @@ protected:
         rect->sizeDelta = Vec2(w, h);
         object->Add<UIButton>();
         object->Add<Recorder>(log, name);
+        return object;
+    }
+
+    // A panel stretched over the whole canvas.
+    GameObject* AddFullPanel(const std::string& name) {
+        GameObject* object = scene.CreateObject(name, canvas);
+        auto* rect = object->Add<RectTransform>();
+        rect->anchorMin = Vec2(0.0f);
+        rect->anchorMax = Vec2(1.0f);
+        rect->sizeDelta = Vec2(0.0f);
         return object;
     }
 
@@ -135,13 +146,28 @@ TEST_F(PointerRouting, APressThatStartsOnAButtonNeverReachesTheSurface) {
     EXPECT_EQ(log, (Log{"button.enter", "button.down", "button.select", "button.exit", "button.up"}));
 }
 
+// A covering panel (a screen or popup over the home screen) takes every press on it for
+// nobody: the button below and the touch surface get nothing; the panel's own button still
+// takes its taps, and once hidden the panel covers nothing.
+TEST_F(PointerRouting, ACoveringPanelLetsNothingBelowItTakeATap) {
+    AddButton("below", 100, 100, 300, 300);
+    GameObject* panel = AddFullPanel("panel");
+    panel->Add<UiBlocker>();
+    AddButton("own", 600, 600, 200, 200, panel);
+    Tap(200, 200);
+    Tap(900, 1500);
+    EXPECT_TRUE(log.empty()) << log.front();
+    Tap(700, 700);
+    EXPECT_EQ(log, (Log{"own.enter", "own.down", "own.select", "own.up", "own.click", "own.exit"}));
+    log.clear();
+    panel->SetActive(false);
+    Tap(200, 200);
+    EXPECT_EQ(log, (Log{"below.enter", "below.down", "below.select", "below.up", "below.click", "below.exit"}));
+}
+
 TEST_F(PointerRouting, GroupsThatDoNotBlockRaycastsLetThePointerThrough) {
     AddButton("below", 100, 100, 400, 400);
-    GameObject* group = scene.CreateObject("group", canvas);
-    auto* rect = group->Add<RectTransform>();
-    rect->anchorMin = Vec2(0.0f);
-    rect->anchorMax = Vec2(1.0f);
-    rect->sizeDelta = Vec2(0.0f);
+    GameObject* group = AddFullPanel("group");
     group->Add<CanvasGroup>()->blocksRaycasts = false;
     AddButton("ghost", 100, 100, 400, 400, group);
     EXPECT_EQ(router.HitTest(Vec2(200, 200))->name, "below");

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +40,13 @@ std::string WriteLargeStore(const std::filesystem::path& file) {
     }
     // Closed: the log is folded into the file.
     return TestFolder::Read(file);
+}
+
+// A store at `file` holding one saved integer.
+void SaveInt(const std::filesystem::path& file, const std::string& key, int32_t value) {
+    SqlitePreferenceStore store(file);
+    store.SetInt(key, value);
+    ASSERT_TRUE(store.Save());
 }
 
 }  // namespace
@@ -73,17 +85,116 @@ TEST(SqlitePreferenceStore, RoundTripAcrossReopen) {
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"nested"});
 }
 
-TEST(SqlitePreferenceStore, WritesReachOtherConnectionsOnlyAfterSave) {
+TEST(SqlitePreferenceStore, WritesReachTheFileOnlyAfterSave) {
     TestFolder folder;
     const auto file = folder / "prefs.db";
-    SqlitePreferenceStore writer(file);
-    writer.SetInt("values.level", 4);
+    {
+        SqlitePreferenceStore writer(file);
+        writer.SetInt("values.level", 4);
+    }
     EXPECT_FALSE(SqlitePreferenceStore(file).Has("values.level"));
-    ASSERT_TRUE(writer.Save());
+    {
+        SqlitePreferenceStore writer(file);
+        writer.SetInt("values.level", 4);
+        ASSERT_TRUE(writer.Save());
+        writer.SetInt("values.level", 5);
+    }
     EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.level"), 4);
+}
 
-    writer.SetInt("values.level", 5);
-    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.level"), 4);
+// Two games on one store would overwrite each other's progress: the second open is refused
+// while the first holds the store, plays in memory, and leaves the file as the first saved it.
+TEST(SqlitePreferenceStore, ASecondGameOnTheSameStoreSavesNothing) {
+    TestFolder folder;
+    const auto file = folder / "prefs.db";
+    auto first = std::make_unique<SqlitePreferenceStore>(file);
+    first->SetInt("values.score.best", 2383);
+    ASSERT_TRUE(first->Save());
+    {
+        testing::internal::CaptureStderr();
+        SqlitePreferenceStore second(file);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(second.IsDurable());
+        EXPECT_NE(log.find("already running"), std::string::npos) << log;
+        EXPECT_FALSE(second.Has("values.score.best"));
+        second.SetInt("values.score.best", 1051);
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(second.Save());
+        testing::internal::GetCapturedStderr();
+    }
+    first.reset();
+    SqlitePreferenceStore after(file);
+    EXPECT_TRUE(after.IsDurable());
+    EXPECT_EQ(after.GetInt("values.score.best"), 2383);
+}
+
+// A store a later version or a tool gave another table and an index is still our store.
+TEST(SqlitePreferenceStore, ExtraTablesAndIndexesDoNotMakeAStoreForeign) {
+    TestFolder folder;
+    const auto file = folder / "prefs.db";
+    SaveInt(file, "values.level", 7);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           "CREATE TABLE later (id INTEGER PRIMARY KEY, note TEXT); "
+                           "CREATE INDEX by_type ON preferences (type)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    SqlitePreferenceStore reopened(file);
+    EXPECT_TRUE(reopened.KeptAside().empty());
+    EXPECT_EQ(reopened.GetInt("values.level"), 7);
+}
+
+// Paths that are no store file: nothing is renamed or read, the log says what is wrong, and
+// the game plays on in memory.
+TEST(SqlitePreferenceStore, PathsThatAreNotStoreFilesAreLeftAlone) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+    } cases[] = {
+        {"folder", [](const std::filesystem::path& at) {
+             std::filesystem::create_directory(at);
+             std::ofstream(at / "photo.png") << "keep me";
+         }},
+        {"pipe", [](const std::filesystem::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        TestFolder folder;
+        const auto path = folder / "prefs.db";
+        c.make(path);
+        testing::internal::CaptureStderr();
+        SqlitePreferenceStore store(path);
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(store.IsDurable()) << c.name;
+        EXPECT_NE(log.find(path.string()), std::string::npos) << c.name << ": " << log;
+        EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"prefs.db"}) << c.name;
+    }
+}
+
+// A good store the game may not read (another user's, or its mode changed) is not damaged:
+// it stays where it is, whole. The open runs in a child as an unprivileged user, since the
+// superuser reads every file.
+TEST(SqlitePreferenceStore, AStoreWithoutPermissionIsNotMovedAside) {
+    TestFolder folder;
+    const auto file = folder / "prefs.db";
+    SaveInt(file, "values.currency", 99);
+    std::filesystem::remove(folder / "prefs.db.lock");
+    ASSERT_EQ(chmod(folder.Path().c_str(), 0777), 0);
+    ASSERT_EQ(chmod(file.c_str(), 0), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(3);
+        SqlitePreferenceStore store(file);
+        _exit(store.IsDurable() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder / "prefs.db.corrupt-1"));
+    EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.currency"), 99);
 }
 
 TEST(SqlitePreferenceStore, ClearIsDurableOnlyWithSave) {
@@ -238,7 +349,8 @@ TEST(SqlitePreferenceStore, EmptyFileIsAnEmptyStoreNotACorruptOne) {
         EXPECT_TRUE(store.IsDurable());
         EXPECT_TRUE(store.KeptAside().empty());
     }
-    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"prefs.db"});
+    // The lock file stays beside the store; the write-ahead log goes with the last connection.
+    EXPECT_EQ(FolderNames(folder), (std::vector<std::string>{"prefs.db", "prefs.db.lock"}));
 }
 
 TEST(SqlitePreferenceStore, UnusablePathStillWorksInMemoryAndReportsSaves) {

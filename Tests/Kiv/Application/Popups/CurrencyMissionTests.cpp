@@ -9,6 +9,7 @@
 #include "Kiv/Entities/Button.h"
 #include "Kiv/Pool.h"
 #include "Support/AppFixture.h"
+#include "Support/TestFolder.h"
 
 using Kiv::Application::State;
 using Mission = Kiv::Application::Misc::Mission;
@@ -54,4 +55,39 @@ TEST(CurrencyMissionPopup, CreditsTheRewardOnceAndClosesIntoTheNextMission) {
     EXPECT_EQ(f.C().state, State::FINISH);
     EXPECT_EQ(f.C().controllers.mission->GetCurrentMission()->index, index + 1);
     EXPECT_EQ(f.C().counter->values.currency, gems + 40) << "the reward is credited once";
+}
+
+// The game closed while the reward popup is still open: the gems and the mission's claim were
+// saved together, so the next start is on the next mission and pays the reward no second time.
+TEST(CurrencyMissionPopup, ClosingWithThePopupOpenNeverPaysTheRewardTwice) {
+    int32_t index = 0;
+    int32_t gems = 0;
+    TestFolder folder;
+    {
+        Tests::AppFixture f;
+        f.game.reset();
+        f.options.prefs = (folder / "prefs.db").string();
+        f.game = std::make_unique<App::Game>(f.options);
+        f.game->GetAds().SetFill(Engine::AdFormat::REWARDED, Engine::AdFill::NONE);
+        ASSERT_TRUE(f.Until(State::MENU));
+        f.C().ChangeState(State::GAME, 0);
+        Mission* mission = f.C().controllers.mission->GetCurrentMission();
+        index = mission->index;
+        mission->state = Mission::State::COMPLETE;
+        mission->values.currency = 40;
+        gems = f.C().counter->values.currency;
+        f.C().ChangeState(State::LOSE, 0);
+        f.Frames(150);
+        ASSERT_TRUE(f.C().popups.currency.mission->IsShown());
+        ASSERT_EQ(f.C().counter->values.currency, gems + 40);
+    }
+    Tests::AppFixture again;
+    again.game.reset();
+    again.options.prefs = (folder / "prefs.db").string();
+    again.game = std::make_unique<App::Game>(again.options);
+    ASSERT_TRUE(again.Until(State::MENU));
+    EXPECT_EQ(again.C().counter->values.currency, gems + 40);
+    const Mission* next = again.C().controllers.mission->GetCurrentMission();
+    EXPECT_EQ(next->index, index + 1);
+    EXPECT_EQ(next->state, Mission::State::NORMAL);
 }

@@ -51,7 +51,10 @@ TEST_F(UnlockPopupsTest, UnlockRandomGrantsALockedOfferAndChargesOnlyWhenPaid) {
     for (bool paid : {true, false}) {
         counter->values.currency = 5000;
         const int saves = counter->saves;
+        const int commits = StoreFixture::store.CommitCount();
         unlockRandom->Show(BALL, [this] { ++actions; }, paid);
+        // A paid skin is committed only by the counter's save of its charge: one commit for both.
+        EXPECT_EQ(StoreFixture::store.CommitCount() - commits, paid ? 0 : 1);
         ASSERT_TRUE(unlockRandom->IsShown());
         const Item& item = ItemAt(BALL, unlockRandom->index);
         EXPECT_TRUE(Offered(item)) << item.index;

@@ -230,8 +230,8 @@ TEST(Scenery, StreaksFreezeWithTheWorldAndClearWithIt) {
 TEST(Scenery, StreaksPastTheCapacityAreDroppedNotGrown) {
     SceneryScene f;
     const int32_t capacity = Kiv::Application::Entities::Streaks::kCapacity;
-    f.ballBody->velocity = {0.0f, -5000.0f, 0.0f};  // 100 a frame
-    for (int frame = 0; frame * 100 < capacity + 300; ++frame) f.environment->UpdateParticles();
+    f.ballBody->velocity = {0.0f, -5000.0f, 0.0f};  // the most a frame adds
+    for (int frame = 0; frame < capacity; ++frame) f.environment->UpdateParticles();
     EXPECT_EQ(f.streaks->Count(), capacity);
     EXPECT_EQ(f.streaks->field->quads.capacity(), static_cast<std::size_t>(capacity));
 }

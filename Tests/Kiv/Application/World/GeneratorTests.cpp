@@ -381,9 +381,9 @@ TEST(Generator, UpdateBuildsUntilTheLookAheadAndResetsByPreviousState) {
     struct Case {
         State previous;
         bool menuResets, gameResets;
-    } cases[] = {{State::NONE, true, false},  {State::GAME, true, false},      {State::FINISH, true, true},
-                 {State::PROMOTION, true, false}, {State::STORE, false, false}, {State::READY, false, false},
-                 {State::REVIVE, false, true},   {State::MENU, false, false}};
+    } cases[] = {{State::NONE, true, true},      {State::GAME, true, true},    {State::FINISH, true, true},
+                 {State::PROMOTION, true, true}, {State::STORE, false, true},  {State::READY, false, false},
+                 {State::REVIVE, true, true},    {State::MENU, false, false}};
     for (const Case& c : cases) {
         t.plates->index = 5;
         t.controller->p = c.previous;
