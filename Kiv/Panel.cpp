@@ -13,9 +13,19 @@ constexpr const char* kHideReport = "panel.hide";
 }  // namespace
 
 void Panel::Show(Engine::Action action) {
-    if (IsShown()) {
+    if (IsShown() && !hiding) {
         if (runsActionWhenUnchanged) action();
         return;
+    }
+    if (hiding) {
+        // A show during the exit wins: the exit is cut short (its callback, which belonged to
+        // the transition now superseded, never runs) and the panel enters afresh. Otherwise it
+        // would vanish under the state that asked for it.
+        StopTween(kHideReport);
+        hiding = false;
+        hideAction = nullptr;
+        Destroy(true);
+        OnHidden();
     }
     showAction = std::move(action);
     Create(true);
@@ -41,6 +51,7 @@ void Panel::Hide(Engine::Action action) {
         ReportHide();
         return;
     }
+    hiding = true;
     Sequence({Tweener_Delay::Delay(this, exit), Tweener_Misc::Finish(this, [this] { ReportHide(); }),
               Tweener_Misc::Name(this, kHideReport)});
 }
@@ -63,6 +74,7 @@ void Panel::ReportShow() {
 void Panel::ReportHide() {
     // Gone before the action runs, so an action that shows this same panel again finds it
     // hidden and shows it anew instead of having it destroyed right after.
+    hiding = false;
     Destroy(true);
     Engine::Action action = std::move(hideAction);
     hideAction = nullptr;

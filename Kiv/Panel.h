@@ -9,7 +9,9 @@ namespace Kiv {
 /// its node is created. The order is fixed here: Show creates the node, lets the derived class
 /// start its entrance (AnimateShow), then reports the show (the stored action, then OnShown);
 /// Hide lets the derived class start its exit (AnimateHide), and when that has played the node
-/// is destroyed and the hide reported (the stored action, then OnHidden).
+/// is destroyed and the hide reported (the stored action, then OnHidden). A Show during the exit
+/// cuts it short (the node is destroyed and OnHidden runs, the hide action never does) and
+/// shows the panel afresh.
 class Panel : public Node {
 public:
     /// Runs once when the panel has been shown / hidden; at most one of each is held.
@@ -43,6 +45,8 @@ private:
     void ReportHide();
 
     bool runsActionWhenUnchanged;
+    /// Between a Hide whose exit takes time and the end of that exit.
+    bool hiding = false;
 };
 
 }  // namespace Kiv

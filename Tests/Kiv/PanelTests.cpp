@@ -62,18 +62,38 @@ TEST(Panel, CustomHideKeepsTheScreenShownUntilItsAnimationEnds) {
     NodeFixture f;
     auto* screen = f.Make<AnimatedScreen>();
     screen->Show();
-    int first = 0, second = 0, shows = 0;
+    int first = 0, second = 0;
     screen->Hide([&] { ++first; });
     f.Frames(10);
     EXPECT_TRUE(screen->IsShown());
-    screen->Show([&] { ++shows; });  // still shown: runs at once
-    EXPECT_EQ(shows, 1);
     screen->Hide([&] { ++second; });  // replaces the first callback and restarts the animation
     EXPECT_EQ(screen->customHides, 2);
-    f.Frames(40);
+    f.Frames(20);
+    EXPECT_TRUE(screen->IsShown());
+    f.Frames(20);
     EXPECT_FALSE(screen->IsShown());
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
+}
+
+// A state that shows a panel while the last state's hide is still playing its exit (a calendar
+// closed into a flow that brings it back) must find it on screen once the exit would have ended.
+TEST(Panel, AShowDuringTheExitCancelsItAndEntersAgain) {
+    NodeFixture f;
+    auto* screen = f.Make<AnimatedScreen>();
+    screen->Show();
+    f.Frames(20);
+    int hides = 0, shows = 0;
+    screen->Hide([&] { ++hides; });
+    f.Frames(10);
+    screen->log.clear();
+    screen->Show([&] { ++shows; });
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"hidden (dead)", "animate show (live)"}));
+    f.Frames(60);
+    EXPECT_TRUE(screen->IsShown());
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(hides, 0);
+    EXPECT_EQ(screen->log, (std::vector<std::string>{"hidden (dead)", "animate show (live)", "shown"}));
 }
 
 TEST(Panel, BaseOrdersCreateAnimationAndReports) {
