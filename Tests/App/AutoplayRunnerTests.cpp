@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "App/AutoplayRunner.h"
+#include "Kiv/Application/Screens/SignIn.h"
 #include "Engine/Ads/AdTypes.h"
 #include "Kiv/Application/Counter.h"
 #include "Support/AppFixture.h"
@@ -55,4 +56,24 @@ TEST(AutoplayRunner, KeepsTheSelectedModeWhenNoneIsAsked) {
     Play(f, runner, 120);
     EXPECT_EQ(f.C().state, State::GAME);
     EXPECT_EQ(f.C().counter->gameType, GameType::ENDLESS);
+}
+
+// The daily calendar falls due a minute after the first launch and comes up after a run; the
+// runner claims its day and closes it, so it never stays up over the next run.
+TEST(AutoplayRunner, ClaimsTheDailyCalendarInsteadOfPlayingUnderIt) {
+    Tests::AppFixture f;
+    f.game->GetAds().SetFill(Engine::AdFormat::REWARDED, Engine::AdFill::NONE);
+    App::AutoplayRunner runner(*f.game, GameType::ENDLESS);
+    bool calendarShown = false;
+    int coveredRunFrames = 0;
+    for (int i = 0; i < 12000; ++i) {
+        runner.Step();
+        f.Frames(1);
+        const bool calendar = f.C().screens.promotion->IsShown();
+        calendarShown = calendarShown || calendar;
+        if (calendar && f.C().state == State::GAME) ++coveredRunFrames;
+    }
+    ASSERT_TRUE(calendarShown) << "the calendar never fell due; this test checks nothing";
+    EXPECT_GE(runner.Runs(), 2);
+    EXPECT_EQ(coveredRunFrames, 0);
 }
