@@ -5,6 +5,7 @@
 #include "App/Game.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/Counter.h"
+#include "Kiv/Application/Screens/SignIn.h"
 #include "Kiv/Entities/Button.h"
 #include "Scene/ButtonDirectory.h"
 
@@ -41,6 +42,15 @@ void AutoplayRunner::Step() {
     ++waited;
     if (c.state == State::MENU) {
         if (waited < kHomeSettle || started) return;
+        // A claimed calendar stays over the home screen until closed; start pressed under it
+        // would leave it over the run. Its close button comes after a moment.
+        if (c.screens.promotion->IsShown() && waited < kFollowUpPatience) {
+            if (Kiv::Entities::Button* close = game.Buttons().Find("promotion.OnClose"); Live(close)) {
+                ButtonDirectory::Tap(*close);
+                waited = 0;
+            }
+            return;
+        }
         const bool pickMode = mode && c.counter->gameType != *mode;
         const char* name = pickMode ? (*mode == GameType::ENDLESS ? "menu.OnEndless" : "menu.OnPlay") : "menu.OnStart";
         Kiv::Entities::Button* button = game.Buttons().Find(name);
@@ -53,19 +63,22 @@ void AutoplayRunner::Step() {
     }
     if (waited < kFollowUpPatience) return;
     // The result screen is left through its home button, so the next run starts from the
-    // home screen; a screen with no way on of its own is left as that button leaves it.
+    // home screen. The daily calendar is claimed and then closed, as a player would: sent home
+    // unclaimed it would stay up over the next run and take the finger's touches. A screen with
+    // no way on of its own is left as the home button leaves it.
     Kiv::Entities::Button* home = game.Buttons().Find("finish.OnMore");
     if (c.state == State::FINISH && Live(home))
         ButtonDirectory::Tap(*home);
-    else if (!TapFirstShown())
+    else if (!TapFirstShown(".OnClose", false) && !TapFirstShown("promotion.day.", true))
         c.ChangeState(State::MENU, 0);
     waited = 0;
 }
 
 // The follow-up popups (rewards, unlocks, adverts) all close with a button named *.OnClose.
-bool AutoplayRunner::TapFirstShown() {
+bool AutoplayRunner::TapFirstShown(std::string_view part, bool atStart) {
     for (const auto& [name, button] : game.Buttons().All()) {
-        if (!std::string_view(name).ends_with(".OnClose") || !Live(button)) continue;
+        const std::string_view n(name);
+        if (!(atStart ? n.starts_with(part) : n.ends_with(part)) || !Live(button)) continue;
         ButtonDirectory::Tap(*button);
         return true;
     }

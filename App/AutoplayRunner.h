@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 #include "App/AutoplayBot.h"
 #include "Kiv/Application/GameType.h"
@@ -13,7 +14,8 @@ class Game;
 
 /// Plays runs back to back as a player would: on the home screen it picks the mode (when one is
 /// asked for) and presses start, the bot steers through the run, and once a run is over it
-/// closes the follow-up popups with their close buttons until the
+/// closes the follow-up popups with their close buttons (the daily calendar once its day is
+/// claimed) until the
 /// home screen is back (screens with no close button are sent home as their home button would).
 /// Each run starts from the home screen's start button.
 class AutoplayRunner {
@@ -27,7 +29,9 @@ public:
     int32_t Runs() const { return runs; }
 
 private:
-    bool TapFirstShown();
+    /// Presses the first shown, interactable button whose name starts (`atStart`) or ends with
+    /// `part`; false when there is none.
+    bool TapFirstShown(std::string_view part, bool atStart);
 
     Game& game;
     AutoplayBot bot;

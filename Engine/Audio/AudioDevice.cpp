@@ -15,9 +15,24 @@ const AudioClip& AudioDevice::Played(int32_t index) const {
     return *played[static_cast<std::size_t>((oldest + index) % kHistory)];
 }
 
-void AudioDevice::Update(const Scene& scene, float delta) {
+void AudioDevice::Update(Scene& scene, float delta) {
     Advance(delta);
-    for (Component* part : scene.PartsOf<SoundSource>()) SyncSource(*static_cast<SoundSource*>(part));
+    const std::size_t before = serving.size();
+    scene.TakeWoken<SoundSource>(serving);
+    if (serving.size() != before)
+        std::sort(serving.begin(), serving.end(),
+                  [](const Component* a, const Component* b) { return a->partIndex < b->partIndex; });
+    // Idle sources (not playing, no voice) would do nothing here; they leave the list.
+    std::size_t kept = 0;
+    for (Component* part : serving) {
+        auto& source = *static_cast<SoundSource*>(part);
+        SyncSource(source);
+        if (source.playing || source.voice >= 0)
+            serving[kept++] = part;
+        else
+            source.served = false;
+    }
+    serving.resize(kept);
 }
 
 void AudioDevice::SyncSource(SoundSource& source) {

@@ -2,16 +2,18 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Audio/AudioClip.h"
 
 namespace Engine {
 
+class Component;
 class Scene;
 class SoundSource;
 
 /// Plays the scene's SoundSource parts. Update, once a frame, brings the device in line with
-/// every source: starts those played since the last call, applies volume, pitch, loop, mute and
+/// every source that is not idle: starts those played since the last call, applies volume, pitch, loop, mute and
 /// pause, stops the stopped ones and marks finished clips as no longer playing. Every start is
 /// recorded, so tests and the automation driver can list the sounds played recently.
 class AudioDevice {
@@ -21,7 +23,7 @@ public:
     virtual ~AudioDevice() = default;
 
     /// `delta`: seconds since the previous Update (the null device's clock).
-    void Update(const Scene& scene, float delta);
+    void Update(Scene& scene, float delta);
 
     /// Clips started, oldest first (the last kHistory of them).
     int32_t PlayedCount() const { return static_cast<int32_t>(playedCount < kHistory ? playedCount : kHistory); }
@@ -46,6 +48,9 @@ protected:
 private:
     void SyncSource(SoundSource& source);
 
+    // Sources played and not yet idle again, in the scene's order of sources, so voices start
+    // in the same order as a walk over every source would start them.
+    std::vector<Component*> serving;
     std::array<const AudioClip*, kHistory> played{};
     int64_t playedCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "Engine/Audio/SoundSource.h"
 
+#include "Engine/Scene/Scene.h"
+
 namespace Engine {
 
 void SoundSource::Play() {
@@ -7,6 +9,11 @@ void SoundSource::Play() {
     playing = true;
     paused = false;
     ++playSerial;
+    // A source on no object belongs to no scene, so no device could play it anyway.
+    if (!served && gameObject != nullptr) {
+        served = true;
+        gameObject->GetScene().Wake<SoundSource>(this);
+    }
 }
 
 void SoundSource::Stop() {

@@ -10,7 +10,8 @@ namespace Engine {
 /// A sound attached to a scene object. The calls below change its state at once; the audio
 /// device picks the change up at its next Update (once a frame), so a source played and
 /// stopped within one frame is never heard. Every source of a scene is reachable through
-/// Scene::PartsOf<SoundSource>().
+/// Scene::PartsOf<SoundSource>(); Play() files the source with its scene, so the device looks
+/// only at the sources played since and those it still serves.
 class SoundSource : public Component {
 public:
     const AudioClip* clip = nullptr;
@@ -44,6 +45,9 @@ private:
     uint32_t playSerial = 0;
     uint32_t startedSerial = 0;
     int32_t voice = -1;
+    // Filed with the scene by Play() or served by the device; the device clears it once the
+    // source is idle again, so the scene files each source at most once meanwhile.
+    bool served = false;
 };
 
 }  // namespace Engine

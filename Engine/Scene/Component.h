@@ -12,6 +12,8 @@ public:
 
     /// The object this part is attached to; set by GameObject::Add before anything else sees it.
     GameObject* gameObject = nullptr;
+    /// Its place among the scene's parts of its exact type, in attach order (set on attach).
+    unsigned partIndex = 0;
 };
 
 }  // namespace Engine

@@ -81,27 +81,29 @@ bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(
 
 }  // namespace
 
-const GameObject::WorldCache& GameObject::Resolved() const {
-    const uint32_t parentVersion = parent != nullptr ? parent->Resolved().version : 0;
-    const bool localSame = cache.version != 0 && SameBits(cache.position, localPosition) &&
-                           SameBits(cache.rotation, localRotation) && SameBits(cache.scale, localScale);
-    if (localSame && cache.parent == parent && cache.parentVersion == parentVersion) return cache;
+uint32_t GameObject::Resolve() const {
+    const uint32_t parentVersion = parent != nullptr ? parent->Resolve() : 0;
+    const bool localSame = check.version != 0 && SameBits(check.position, localPosition) &&
+                           SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);
+    if (localSame && check.parent == parent && check.parentVersion == parentVersion) return check.version;
     if (!localSame) {
-        cache.position = localPosition;
-        cache.rotation = localRotation;
-        cache.scale = localScale;
-        cache.local = LocalMatrix();
+        check.position = localPosition;
+        check.rotation = localRotation;
+        check.scale = localScale;
+        local = LocalMatrix();
     }
-    cache.world = parent != nullptr ? parent->cache.world * cache.local : cache.local;
-    cache.parent = parent;
-    cache.parentVersion = parentVersion;
+    world = parent != nullptr ? parent->world * local : local;
+    check.parent = parent;
+    check.parentVersion = parentVersion;
     // 0 means "never computed"; a wrapped counter skips it.
-    if (++cache.version == 0) cache.version = 1;
-    return cache;
+    if (++check.version == 0) check.version = 1;
+    return check.version;
 }
 
 Vec3 GameObject::WorldPosition() const {
-    return parent != nullptr ? Vec3(parent->WorldMatrix() * Vec4(localPosition, 1.0f)) : localPosition;
+    if (parent == nullptr) return localPosition;
+    parent->Resolve();
+    return Vec3(parent->world * Vec4(localPosition, 1.0f));
 }
 
 void GameObject::SetWorldPosition(const Vec3& position) {

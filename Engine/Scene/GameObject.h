@@ -25,14 +25,30 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
-    std::string name;
-    std::string tag;
-    int32_t layer = 0;
-
     /// Local transform: position, Euler rotation in degrees (applied z, x, then y) and scale.
     Vec3 localPosition{0.0f};
     Vec3 localRotation{0.0f};
     Vec3 localScale{1.0f};
+
+private:
+    // What a world-transform check reads, beside the local values it compares them with: every
+    // WorldMatrix() call checks each object up the chain, so these share as few cache lines as
+    // the layout allows.
+    struct WorldCheck {
+        uint32_t version = 0;
+        uint32_t parentVersion = 0;
+        const GameObject* parent = nullptr;
+        // The local values the cached matrices were made from.
+        Vec3 position{0.0f};
+        Vec3 rotation{0.0f};
+        Vec3 scale{1.0f};
+    };
+    mutable WorldCheck check;
+
+public:
+    std::string name;
+    std::string tag;
+    int32_t layer = 0;
 
     /// A number unique in the scene for the whole run (physics keys its pairs by it).
     uint32_t Id() const { return id; }
@@ -58,9 +74,12 @@ public:
     Mat4 LocalMatrix() const;
     /// Kept from the last call while no local transform up the hierarchy changed (a change is
     /// found by comparing the local values, so writing the public fields directly is fine).
-    Mat4 WorldMatrix() const { return Resolved().world; }
+    Mat4 WorldMatrix() const {
+        Resolve();
+        return world;
+    }
     /// Changes whenever WorldMatrix() changes (checked on each call); 0 before the first call.
-    uint32_t WorldVersion() const { return Resolved().version; }
+    uint32_t WorldVersion() const { return Resolve(); }
     Vec3 WorldPosition() const;
     void SetWorldPosition(const Vec3& position);
     /// World rotation as Euler angles in degrees.
@@ -105,21 +124,10 @@ public:
     const std::vector<std::unique_ptr<Component>>& Parts() const { return parts; }
 
 private:
-    struct WorldCache {
-        uint32_t version = 0;
-        uint32_t parentVersion = 0;
-        const GameObject* parent = nullptr;
-        // The local values `local` was made from.
-        Vec3 position{0.0f};
-        Vec3 rotation{0.0f};
-        Vec3 scale{1.0f};
-        Mat4 local{1.0f};
-        Mat4 world{1.0f};
-    };
-
     void Attach(std::unique_ptr<Component> part);
-    /// The cache, made current: the parent's first, then this object's when it or the parent changed.
-    const WorldCache& Resolved() const;
+    /// Brings `check`, `local` and `world` up to date: the parent's first, then this object's
+    /// when it or the parent changed. Returns the world version.
+    uint32_t Resolve() const;
     void RefreshActiveInHierarchy();
 
     Scene& scene;
@@ -130,7 +138,8 @@ private:
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> parts;
     std::vector<Behaviour*> behaviours;  // the parts that are behaviours, in attach order
-    mutable WorldCache cache;
+    mutable Mat4 local{1.0f};  // from check's local values
+    mutable Mat4 world{1.0f};
 };
 
 }  // namespace Engine

@@ -43,7 +43,9 @@ GameObject* Scene::Find(const std::string& name) const {
 }
 
 Behaviour* Scene::Register(Component* part) {
-    registry[std::type_index(typeid(*part))].push_back(part);
+    std::vector<Component*>& sameType = registry[std::type_index(typeid(*part))];
+    part->partIndex = static_cast<unsigned>(sameType.size());
+    sameType.push_back(part);
     auto* behaviour = dynamic_cast<Behaviour*>(part);
     if (behaviour == nullptr) return nullptr;
     behaviour->sceneIndex = behaviours.size();

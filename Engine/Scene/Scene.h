@@ -44,6 +44,22 @@ public:
         return it == registry.end() ? none : it->second;
     }
 
+    /// Files a part of type T that wants its system to look at it (a sound played), so the
+    /// system can leave its idle parts alone. The part's owner sees that it is filed at most once
+    /// until taken.
+    template <typename T>
+    void Wake(Component* part) {
+        woken[std::type_index(typeid(T))].push_back(part);
+    }
+    /// Appends the parts of type T woken since the last call to `into` and forgets them.
+    template <typename T>
+    void TakeWoken(std::vector<Component*>& into) {
+        auto it = woken.find(std::type_index(typeid(T)));
+        if (it == woken.end()) return;
+        into.insert(into.end(), it->second.begin(), it->second.end());
+        it->second.clear();
+    }
+
     const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
     /// True while the object with that id is active in the hierarchy; lets a system that keeps
     /// ids skip inactive objects without reaching them.
@@ -93,6 +109,7 @@ private:
     LiveSet physicsTicking;
     LiveSet activeObjects;   // by id: the object is active in the hierarchy
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
+    std::unordered_map<std::type_index, std::vector<Component*>> woken;
     std::size_t initializedUpTo = 0;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "App/AutoplayRunner.h"
+#include "Kiv/Application/Screens/SignIn.h"
 #include "Engine/Ads/AdTypes.h"
 #include "Kiv/Application/Counter.h"
 #include "Support/AppFixture.h"
@@ -12,12 +14,15 @@ using Kiv::Application::State;
 
 namespace {
 
-// Plays `frames` frames through the runner and returns the states passed through, in order.
-std::vector<State> Play(Tests::AppFixture& f, App::AutoplayRunner& runner, int frames) {
+// Plays `frames` frames through the runner and returns the states passed through, in order;
+// `afterFrame` runs after each frame.
+std::vector<State> Play(Tests::AppFixture& f, App::AutoplayRunner& runner, int frames,
+                        const std::function<void()>& afterFrame = [] {}) {
     std::vector<State> states{f.C().state};
     for (int i = 0; i < frames; ++i) {
         runner.Step();
         f.Frames(1);
+        afterFrame();
         if (f.C().state != states.back()) states.push_back(f.C().state);
     }
     return states;
@@ -32,8 +37,20 @@ TEST(AutoplayRunner, PlaysRunsBackToBackFromTheHomeScreen) {
         Tests::AppFixture f;
         f.game->GetAds().SetFill(Engine::AdFormat::REWARDED, Engine::AdFill::NONE);
         App::AutoplayRunner runner(*f.game, mode);
-        const std::vector<State> states = Play(f, runner, 9000);
+        int calendarFrames = 0, coveredRunFrames = 0;
+        const std::vector<State> states = Play(f, runner, 12000, [&] {
+            const bool calendar = f.C().screens.promotion->IsShown();
+            calendarFrames += calendar ? 1 : 0;
+            coveredRunFrames += calendar && f.C().state == State::GAME ? 1 : 0;
+        });
         EXPECT_GE(runner.Runs(), 2) << static_cast<int>(mode);
+        // The daily calendar falls due a minute after the first launch and comes up after a
+        // run: the runner claims and closes it rather than playing under it. (After a won
+        // level the closed calendar stays up; that flow is not the runner's to mend.)
+        if (mode == GameType::ENDLESS) {
+            EXPECT_GT(calendarFrames, 0);
+            EXPECT_EQ(coveredRunFrames, 0);
+        }
         int runs = 0;
         for (std::size_t i = 0; i < states.size(); ++i) {
             if (states[i] != State::GAME) continue;
