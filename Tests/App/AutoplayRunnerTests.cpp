@@ -45,12 +45,12 @@ TEST(AutoplayRunner, PlaysRunsBackToBackFromTheHomeScreen) {
         });
         EXPECT_GE(runner.Runs(), 2) << static_cast<int>(mode);
         // The daily calendar falls due a minute after the first launch and comes up after a
-        // run: the runner claims and closes it rather than playing under it. (After a won
-        // level the closed calendar stays up; that flow is not the runner's to mend.)
+        // lost run (surely within the ENDLESS runs): the runner claims and closes it rather than
+        // playing under it, in either mode.
         if (mode == GameType::ENDLESS) {
             EXPECT_GT(calendarFrames, 0);
-            EXPECT_EQ(coveredRunFrames, 0);
         }
+        EXPECT_EQ(coveredRunFrames, 0) << static_cast<int>(mode);
         int runs = 0;
         for (std::size_t i = 0; i < states.size(); ++i) {
             if (states[i] != State::GAME) continue;
