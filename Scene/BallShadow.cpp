@@ -5,6 +5,8 @@
 
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Scene/GameObject.h"
+#include "Kiv/Application/TrackGeometry.h"
+#include "Kiv/Math.h"
 
 namespace Scene {
 
@@ -12,7 +14,6 @@ namespace {
 
 // How far below the ball a surface still takes its shadow, and the spot at the ball's feet.
 constexpr float kReach = 250.0f;
-constexpr float kRadius = 0.8f;
 constexpr float kFullSize = 2.4f;
 constexpr float kFullAlpha = 0.4f;
 // Heights above the surface over which the spot shrinks and fades to its least.
@@ -20,7 +21,6 @@ constexpr float kFadeHeight = 60.0f;
 constexpr float kLeast = 0.4f;
 // Just above the surface, so the spot never sinks into it.
 constexpr float kLift = 0.06f;
-constexpr float kRadToDeg = 57.29578f;
 
 }  // namespace
 
@@ -32,11 +32,11 @@ void BallShadow::LateTick() {
     const bool found = ballShown && physics->CastRay(from, from - Engine::Vec3(0.0f, kReach, 0.0f), ball->Id(), hit);
     spot->enabled = found;
     if (!found) return;
-    const float height = std::max(0.0f, from.y - hit.point.y - kRadius);
+    const float height = std::max(0.0f, from.y - hit.point.y - Kiv::Application::TrackGeometry::kBallRadius);
     const float t = 1.0f - (1.0f - kLeast) * std::min(1.0f, height / kFadeHeight);
     holder->SetWorldPosition(hit.point + hit.normal * kLift);
     // The picture faces -z; tipping it by φ about x turns that to (0, sin φ, -cos φ): the normal.
-    holder->localRotation = {std::atan2(hit.normal.y, -hit.normal.z) * kRadToDeg, 0.0f, 0.0f};
+    holder->localRotation = {static_cast<float>(Kiv::Math::Rad2Deg(std::atan2(hit.normal.y, -hit.normal.z))), 0.0f, 0.0f};
     holder->localScale = Engine::Vec3(kFullSize * t);
     spot->material.color.a = kFullAlpha * t;
 }
