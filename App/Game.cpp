@@ -4,30 +4,18 @@
 
 #include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Render/Effects.h"
 #include "Engine/Platform/PreferencePath.h"
 #include "Engine/Platform/ResourceRoot.h"
 #include "Engine/Platform/SystemLanguage.h"
 #include "Kiv/Application/Entities/Character.h"
 #include "Kiv/Application/Environment.h"
-#include "Kiv/AssetLibrary.h"
-#include "Kiv/Audio/Music.h"
-#include "Kiv/Audio/Sound.h"
 #include "Kiv/Json.h"
-#include "Kiv/Platform/Application.h"
-#include "Kiv/Platform/Vibration.h"
-#include "Kiv/Settings.h"
-#include "Kiv/Storage.h"
-#include "Kiv/Times.h"
-#include "Kiv/TweenLibrary.h"
-#include "Kiv/Vibration.h"
 #include "Scene/BackKey.h"
 #include "Scene/BallShadow.h"
 #include "Scene/GameScene.h"
 #include "Scene/SceneValuesCheck.h"
-#include "Services/AdsManager.h"
-#include "Services/I18NManager.h"
+#include "Services/Globals.h"
 
 namespace App {
 
@@ -53,26 +41,25 @@ Game::Game(const Options& options, Platform runPlatform)
       assets(resources),
       platform(std::move(runPlatform)),
       urlOpener(urlRecorder, platform.urlOpener.get()) {
-    Engine::Random::Shared().Seed(SeedFor(options));
     if (options.clock) clock.SetWallSeconds(*options.clock);
 
-    Kiv::Storage::Use(store.get());
-    Kiv::Times::Use(&clock);
-    Kiv::Json::Use(&resources);
-    Kiv::Platform::Application::Use(&clock, &device);
-    Kiv::TweenLibrary::Use(&tweens);
-    Kiv::AssetLibrary::Use(&assets);
-    Kiv::Platform::Vibration::Use(platform.vibrator.get());
-    Kiv::Audio::Sound.Forget();
-    Kiv::Audio::Music.Forget();
-    Kiv::Audio::Music.UseScene(&scene);
-    Kiv::Vibration::Reset();
-    I18NManager::Setup(LanguageFor(options), [this](const std::string& name) -> std::optional<std::string> {
+    Globals services;
+    services.store = store.get();
+    services.clock = &clock;
+    services.device = &device;
+    services.resources = &resources;
+    services.tweens = &tweens;
+    services.assets = &assets;
+    services.vibrator = platform.vibrator.get();
+    services.musicScene = &scene;
+    services.language = Globals::Language{LanguageFor(options), [this](const std::string& name) -> std::optional<std::string> {
         Engine::Resource resource = resources.Load(name, {".txt"});
         if (!resource) return std::nullopt;
         return std::move(resource.content);
-    });
-    AdsManager::Setup(AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}});
+    }};
+    services.ads = AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}};
+    services.seed = SeedFor(options);
+    Globals::Install(services);
 
     const auto values = Kiv::Json::Get<Scene::SceneValues>("scene");
     Scene::CheckSceneValues(values);
@@ -116,19 +103,7 @@ Game::Game(const Options& options, Platform runPlatform)
     loop = std::make_unique<Engine::FrameLoop>(scene, clock, std::move(stages));
 }
 
-Game::~Game() {
-    AdsManager::Reset();
-    I18NManager::Reset();
-    Kiv::Settings::ResetInstance();
-    Kiv::Audio::Music.UseScene(nullptr);
-    Kiv::Platform::Vibration::Use(nullptr);
-    Kiv::TweenLibrary::Use(nullptr);
-    Kiv::AssetLibrary::Use(nullptr);
-    Kiv::Platform::Application::Use(nullptr, nullptr);
-    Kiv::Json::Use(nullptr);
-    Kiv::Times::Use(nullptr);
-    Kiv::Storage::Use(nullptr);
-}
+Game::~Game() { Globals::Reset(); }
 
 void Game::Frame(double delta) { loop->RunFrame(delta); }
 

@@ -27,7 +27,7 @@ public:
 
     /// The one instance; none yet is a programming error.
     static Settings& GetInstance();
-    /// Forgets the instance (tests).
+    /// Forgets the instance, so the next one may register (Globals::Reset).
     static void ResetInstance();
 
     /// Registers the instance (a second one is fatal), sets 60 frames per second, applies the flags.

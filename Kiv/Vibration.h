@@ -17,7 +17,7 @@ void Vibrate(Style style);
 bool Support();
 /// Toggles, stores and saves the switch; returns the new state.
 State ChangeState();
-/// Forgets the loaded switch (tests).
+/// Forgets the loaded switch; the next GetState reads the store again.
 void Reset();
 
 }  // namespace Kiv::Vibration

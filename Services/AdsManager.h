@@ -35,8 +35,6 @@ public:
     /// start afresh (the end of a game, the end of a test). The old scene object stays in its
     /// scene, inert.
     static void Reset();
-    /// The name Reset had before, kept so tests written against it still build.
-    static void ResetForTests() { Reset(); }
 
     /// Made only by Instance().
     AdsManager(Key, const AdsSetup& setup);

@@ -9,9 +9,9 @@
 /// Translates the game's English display texts into the system language. The English text is
 /// the key; a key without an entry shows itself, so English needs no entries.
 ///
-/// The composition root calls Setup once with the system language and a loader of text
-/// resources; the instance is created on first use of Instance() and loads the dictionary
-/// "Dictionaries/<name>" for the language. Tests call Reset() between cases.
+/// Globals::Install calls Setup once with the system language and a loader of text resources;
+/// the instance is created on first use of Instance() and loads the dictionary
+/// "Dictionaries/<name>" for the language. Globals::Reset drops it.
 class I18NManager {
 public:
     /// Loads a text resource by name ("Dictionaries/German"); nothing when it does not exist.

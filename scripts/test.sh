@@ -11,6 +11,8 @@ scripts/build.sh build-clang -DCMAKE_BUILD_TYPE=Debug -DSTAIRFALL_SANITIZE=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The release tests once, all in one process (see Tests/CMakeLists.txt).
+ctest --test-dir build --output-on-failure -R '^AllTestsInOneProcess$'
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
 # The kill soak exercises the store, not the compiler: once is enough.
 ctest --test-dir build-clang --output-on-failure -j "$jobs" -E '^KillSoak$'

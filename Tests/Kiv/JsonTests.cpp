@@ -8,6 +8,7 @@
 #include "Support/TestFolder.h"
 #include "Kiv/Json.h"
 #include "Scene/SceneValues.h"
+#include "Services/Globals.h"
 
 namespace JsonRecords {
 
@@ -47,8 +48,8 @@ namespace {
 
 class JsonTest : public testing::Test {
 protected:
-    JsonTest() : resources(folder.Path()) { Json::Use(&resources); }
-    ~JsonTest() override { Json::Use(nullptr); }
+    JsonTest() : resources(folder.Path()) { Globals::Install({.resources = &resources}); }
+    ~JsonTest() override { Globals::Reset(); }
 
     void Write(const std::string& name, const std::string& text) { folder.Write("Json/" + name + ".json", text); }
 
@@ -141,7 +142,7 @@ TEST_F(JsonDeathTest, MemberOfTheWrongTypeStopsNamingTheMember) {
 }
 
 TEST(JsonWithoutResourcesDeathTest, UsingItWithoutAResourceFolderNamesTheFix) {
-    Json::Use(nullptr);
+    Globals::Reset();
     EXPECT_DEATH(Json::Get<JsonRecords::Colour>("structure.store"), "Kiv::Json::Use");
 }
 

@@ -10,9 +10,6 @@ using Tests::StoreFixture;
 namespace {
 
 struct SettingsFixture : StoreFixture {
-    SettingsFixture() { Kiv::Settings::ResetInstance(); }
-    ~SettingsFixture() { Kiv::Settings::ResetInstance(); }
-
     Kiv::Settings* Place(bool disableStorage, bool disableMultitouch) {
         Engine::GameObject* object = scene.CreateObject("settings");
         auto* settings = object->Add<Kiv::Settings>();

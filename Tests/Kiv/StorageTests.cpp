@@ -4,6 +4,7 @@
 
 #include "Engine/Backends/Null/MemoryPreferenceStore.h"
 #include "Kiv/Storage.h"
+#include "Services/Globals.h"
 
 namespace Storage = Kiv::Storage;
 
@@ -11,8 +12,8 @@ namespace {
 
 class StorageTest : public testing::Test {
 protected:
-    StorageTest() { Storage::Use(&store); }
-    ~StorageTest() override { Storage::Use(nullptr); }
+    StorageTest() { Globals::Install({.store = &store}); }
+    ~StorageTest() override { Globals::Reset(); }
 
     Engine::MemoryPreferenceStore store;
 };
@@ -77,7 +78,7 @@ TEST_F(StorageTest, SaveCommitsAndClearDeletesEveryKey) {
 }
 
 TEST(StorageDeathTest, UsingItWithoutAStoreNamesTheFix) {
-    Storage::Use(nullptr);
+    Globals::Reset();
     EXPECT_DEATH(Storage::GetInt("values.level"), "Kiv::Storage::Use");
     EXPECT_DEATH(Storage::Save(), "no preference store installed");
 }

@@ -4,6 +4,7 @@
 #include "Engine/Platform/Clock.h"
 #include "Kiv/Storage.h"
 #include "Kiv/Times.h"
+#include "Services/Globals.h"
 
 namespace Times = Kiv::Times;
 
@@ -17,13 +18,9 @@ class TimesTest : public testing::Test {
 protected:
     TimesTest() {
         clock.SetWallSeconds(kMorning);
-        Times::Use(&clock);
-        Kiv::Storage::Use(&store);
+        Globals::Install({.store = &store, .clock = &clock});
     }
-    ~TimesTest() override {
-        Times::Use(nullptr);
-        Kiv::Storage::Use(nullptr);
-    }
+    ~TimesTest() override { Globals::Reset(); }
 
     Engine::Clock clock;
     Engine::MemoryPreferenceStore store;
@@ -102,6 +99,6 @@ TEST(Times, DecoratePadsEverythingBelowTen) {
 }
 
 TEST(TimesDeathTest, UsingItWithoutAClockNamesTheFix) {
-    Times::Use(nullptr);
+    Globals::Reset();
     EXPECT_DEATH(Times::Now(), "Kiv::Times::Use");
 }

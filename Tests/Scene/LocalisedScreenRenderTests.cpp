@@ -54,15 +54,14 @@ protected:
         window = std::move(opened.window);
         graphics = std::move(opened.graphics);
     }
-    void TearDown() override { I18NManager::Reset(); }
 
     std::string Translate(const char* language, const char* key) {
-        I18NManager::Reset();
-        I18NManager::Setup(language, [this](const std::string& name) -> std::optional<std::string> {
+        services.language = Globals::Language{language, [this](const std::string& name) -> std::optional<std::string> {
             Resource resource = resources.Load(name, {".txt"});
             if (!resource) return std::nullopt;
             return resource.content;
-        });
+        }};
+        Globals::Install(services);
         return I18NManager::Instance().GetValue(key);
     }
 

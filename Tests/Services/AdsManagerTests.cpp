@@ -14,6 +14,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Kiv/Storage.h"
 #include "Services/AdsManager.h"
+#include "Services/Globals.h"
 
 namespace {
 
@@ -34,13 +35,10 @@ struct AdsManagerTest : ::testing::Test {
     Results results;
 
     void SetUp() override {
-        Kiv::Storage::Use(&store);
+        Globals::Install({.store = &store});
         Configure(scene);
     }
-    void TearDown() override {
-        AdsManager::Reset();
-        Kiv::Storage::Use(nullptr);
-    }
+    void TearDown() override { Globals::Reset(); }
 
     void Configure(Engine::Scene& target) {
         AdsSetup setup;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Services/DisplayKeys.h"
+#include "Services/Globals.h"
 #include "Services/I18NManager.h"
 
 namespace {
@@ -125,9 +126,8 @@ TEST(ShippedDictionaries, LoadThroughTheManagerForEachLanguage) {
                  {"ru", "ЗАНОВО"},   {"uk", "ЗАНОВО"},    {"ro", "REÎNCEPE"},     {"tr", "YENİDEN BAŞLA"},
                  {"ja", "RESTART"},  {"zh", "RESTART"}};
     for (const Case& c : cases) {
-        I18NManager::Reset();
-        I18NManager::Setup(c.system, LoadSourceResource);
+        Globals::Install({.language = Globals::Language{c.system, LoadSourceResource}});
         EXPECT_EQ(I18NManager::Instance().GetValue("RESTART"), c.restart) << c.system;
     }
-    I18NManager::Reset();
+    Globals::Reset();
 }

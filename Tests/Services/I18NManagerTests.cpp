@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Services/Globals.h"
 #include "Services/I18NManager.h"
 
 namespace {
@@ -12,8 +13,8 @@ using Dictionary = std::unordered_map<std::string, std::string>;
 
 class I18NManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { I18NManager::Reset(); }
-    void TearDown() override { I18NManager::Reset(); }
+    void SetUp() override { Globals::Reset(); }
+    void TearDown() override { Globals::Reset(); }
 
     // Sets up a manager whose loader serves `text` for every name and records what was asked.
     void SetupWith(const std::string& language, const std::string& text) {

@@ -4,7 +4,7 @@
 
 #include "Engine/Render/UIText.h"
 #include "Engine/Scene/Scene.h"
-#include "Services/I18NManager.h"
+#include "Services/Globals.h"
 #include "Services/LocalizationText.h"
 
 namespace {
@@ -16,10 +16,9 @@ struct Shown {
 
 // Puts a translated label of the given size into a fresh scene and runs its first frame.
 Shown ShowLabel(const char* language, const char* dictionary, const std::string& key, float fontSize) {
-    I18NManager::Reset();
-    I18NManager::Setup(language, [dictionary](const std::string&) -> std::optional<std::string> {
+    Globals::Install({.language = Globals::Language{language, [dictionary](const std::string&) -> std::optional<std::string> {
         return std::string(dictionary);
-    });
+    }}});
     Engine::Scene scene;
     Engine::GameObject* label = scene.CreateObject("label");
     auto* uiText = label->Add<Engine::UIText>();
@@ -29,7 +28,7 @@ Shown ShowLabel(const char* language, const char* dictionary, const std::string&
     scene.InitializePending();
     scene.RunBegins();
     Shown shown{uiText->text, uiText->fontSize};
-    I18NManager::Reset();
+    Globals::Reset();
     return shown;
 }
 

@@ -6,7 +6,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TweenEngine.h"
 #include "Kiv/Node.h"
-#include "Kiv/TweenLibrary.h"
+#include "Services/Globals.h"
 
 namespace Tests {
 
@@ -20,13 +20,17 @@ public:
 };
 
 /// A scene with a tween engine installed for the framework, stepped in 1/60 s frames the way
-/// the frame loop does (begin, tick, tweens, late tick).
+/// the frame loop does (begin, tick, tweens, late tick). Every global is reset on both ends, so
+/// no test sees what an earlier one left behind.
 class NodeFixture {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    NodeFixture() { Kiv::TweenLibrary::Use(&tweens); }
-    ~NodeFixture() { Kiv::TweenLibrary::Use(nullptr); }
+    NodeFixture() {
+        services.tweens = &tweens;
+        Globals::Install(services);
+    }
+    ~NodeFixture() { Globals::Reset(); }
 
     template <typename T = CountingNode, typename... Parts>
     T* Make(const std::string& name = "node", Engine::GameObject* parent = nullptr) {
@@ -48,6 +52,10 @@ public:
 
     Engine::Scene scene;
     Engine::TweenEngine tweens;
+
+protected:
+    /// What is installed; a derived fixture adds its own services and installs them all again.
+    Globals services;
 };
 
 }  // namespace Tests

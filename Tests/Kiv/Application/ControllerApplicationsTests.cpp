@@ -6,6 +6,7 @@
 #include "Engine/Platform/Resources.h"
 #include "Kiv/Application/ControllerApplications.h"
 #include "Kiv/Json.h"
+#include "Services/Globals.h"
 #include "Support/TestFolder.h"
 
 namespace {
@@ -14,8 +15,8 @@ using Kiv::Application::ControllerApplications;
 
 class PromotionList : public testing::Test {
 protected:
-    PromotionList() : resources(folder.Path()) { Kiv::Json::Use(&resources); }
-    ~PromotionList() override { Kiv::Json::Use(nullptr); }
+    PromotionList() : resources(folder.Path()) { Globals::Install({.resources = &resources}); }
+    ~PromotionList() override { Globals::Reset(); }
 
     void Write(const std::string& text) { folder.Write("Json/structure.applications.json", text); }
 
@@ -60,10 +61,10 @@ TEST_F(PromotionList, EveryEntryCanBeDrawn) {
 
 TEST(ShippedPromotionList, IsUsable) {
     Engine::Resources resources(std::filesystem::path(STAIRFALL_SOURCE_DIR) / "Resources");
-    Kiv::Json::Use(&resources);
+    Globals::Install({.resources = &resources});
     std::string error;
     const auto list = Kiv::Json::TryGet<ControllerApplications::Structure>(ControllerApplications::resource, error);
-    Kiv::Json::Use(nullptr);
+    Globals::Reset();
     ASSERT_TRUE(list.has_value()) << error;
     EXPECT_EQ(ControllerApplications::Check(*list), "");
 }

@@ -52,7 +52,8 @@ struct CounterScene : Tests::GameFixture {
         setup.clock = &clock;
         setup.network = &network;
         setup.urlOpener = &urlOpener;
-        AdsManager::Setup(setup);
+        services.ads = setup;
+        Globals::Install(services);
 
         director = Add<Director>("environment");
         missions = Add<Missions>("missions");
@@ -70,7 +71,8 @@ struct CounterScene : Tests::GameFixture {
         counter->texts.currency = gems;
         counter->texts.time = bonus;
     }
-    ~CounterScene() { AdsManager::Reset(); }
+    // The manager goes before the network and the scene it uses.
+    ~CounterScene() { Globals::Reset(); }
 
     /// The counter loads what is stored now.
     void Launch() {

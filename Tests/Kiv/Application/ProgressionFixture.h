@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Engine/Core/Fatal.h"
-#include "Engine/Core/Random.h"
 #include "Engine/Platform/Resources.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
@@ -19,7 +18,7 @@
 #include "Kiv/Application/Popups/UnlockRandom.h"
 #include "Kiv/Application/Screens/Store.h"
 #include "Kiv/Json.h"
-#include "Services/I18NManager.h"
+#include "Kiv/Storage.h"
 #include "Support/StoreFixture.h"
 
 namespace Tests {
@@ -75,10 +74,9 @@ public:
     using State = Kiv::Application::State;
 
     ProgressionFixture() : resources(STAIRFALL_SOURCE_DIR "/Resources") {
-        Kiv::Json::Use(&resources);
-        I18NManager::Reset();
-        I18NManager::Setup("en", [](const std::string&) { return std::optional<std::string>(""); });
-        Engine::Random::Shared().Seed(1);
+        services.resources = &resources;
+        services.language = Globals::Language{"en", [](const std::string&) { return std::optional<std::string>(""); }};
+        Globals::Install(services);
         controller = Add<RecordingController>("controller");
         environment = Add<CountingEnvironment>("environment");
         counter = Add<GemCounter>("counter");
@@ -93,10 +91,7 @@ public:
         controller->popups.unlock = {unlockIndex, unlockRandom, unlockNewBall};
         controller->popups.currency.mission = missionReward;
     }
-    ~ProgressionFixture() {
-        I18NManager::Reset();
-        Kiv::Json::Use(nullptr);
-    }
+    ~ProgressionFixture() { Globals::Reset(); }
 
     /// A new object carrying T; entities and popups get the controller.
     template <typename T>

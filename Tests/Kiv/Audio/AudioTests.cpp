@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Audio/SoundSource.h"
+#include "Kiv/Audio/Music.h"
+#include "Kiv/Audio/Sound.h"
 #include "Kiv/Audio/State.h"
+#include "Kiv/Platform/Vibration.h"
+#include "Kiv/Vibration.h"
 #include "Support/StoreFixture.h"
 
 using Tests::StoreFixture;

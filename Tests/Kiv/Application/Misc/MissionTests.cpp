@@ -193,11 +193,11 @@ TEST_F(MissionTest, DescriptionsFillTheGoalAndTheGamesLeft) {
 }
 
 TEST_F(MissionTest, DescriptionsUseThePlayersLanguage) {
-    I18NManager::Reset();
-    I18NManager::Setup("de", [](const std::string&) {
+    services.language = Globals::Language{"de", [](const std::string&) {
         return std::optional<std::string>(
             "GET {0} POINTS ({1} GAME{2} LEFT)=ERZIELE {0} PUNKTE (RUNDEN ÜBRIG: {1})\n");
-    });
+    }};
+    Globals::Install(services);
     Mission m(controller, 1);
     m.type = Type::SCORE;
     m.behaviour = Behaviour::GAMES;

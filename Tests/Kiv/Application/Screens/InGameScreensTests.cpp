@@ -5,10 +5,13 @@
 #include <vector>
 
 #include "Support/AddPart.h"
+#include "Engine/Render/Camera.h"
 #include "Engine/Render/CanvasGroup.h"
 #include "Engine/Render/Image.h"
 #include "Engine/Render/RectTransform.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Render/UIText.h"
+#include "Kiv/Application/Control.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
 #include "Kiv/Application/Entities/Character.h"
@@ -21,7 +24,6 @@
 #include "Kiv/Node_Misc.h"
 #include "Kiv/Node_Position.h"
 #include "Kiv/Node_Progress.h"
-#include "Services/I18NManager.h"
 #include "Support/StoreFixture.h"
 
 using Kiv::Application::GameType;
@@ -59,13 +61,16 @@ public:
     void OnScore(int32_t) override {}
 };
 
-// The in-game screen with every read-out, the pause popup, a real counter and the cover.
+// The in-game screen with every read-out, the pause popup, a real counter and the cover; the
+// camera and the control take the colour change a flight's end may draw.
 struct InGameScene : Tests::StoreFixture {
     InGameScene() {
-        I18NManager::Reset();
-        I18NManager::Setup("en", [](const std::string&) { return std::optional<std::string>(""); });
+        services.language = Globals::Language{"en", [](const std::string&) { return std::optional<std::string>(""); }};
+        Globals::Install(services);
         controller = Add<RecordingController>("controller");
         environment = Add<QuietEnvironment>("environment");
+        camera = Add<Kiv::Node, Engine::Camera>("camera");
+        control = Add<Kiv::Application::Control, Engine::SpriteRenderer>("control");
         missions = Add<QuietMissions>("missions");
         ball = Add<Kiv::Application::Entities::Character>("ball");
         cover = Add<Kiv::Node, Engine::CanvasGroup>("cover");
@@ -84,6 +89,8 @@ struct InGameScene : Tests::StoreFixture {
         counter = Add<Kiv::Application::Counter>("counter");
 
         controller->environment = environment;
+        controller->cameras.main = camera;
+        controller->control = control;
         controller->controllers.mission = missions;
         controller->character = ball;
         controller->counter = counter;
@@ -102,7 +109,6 @@ struct InGameScene : Tests::StoreFixture {
         fill->gameObject->Get<Engine::RectTransform>()->sizeDelta = {650.0f, 20.0f};
         ball->Create(true);
     }
-    ~InGameScene() { I18NManager::Reset(); }
 
     template <typename T, typename... Parts>
     T* Add(const std::string& name) {
@@ -117,6 +123,8 @@ struct InGameScene : Tests::StoreFixture {
 
     RecordingController* controller = nullptr;
     QuietEnvironment* environment = nullptr;
+    Kiv::Node* camera = nullptr;
+    Kiv::Application::Control* control = nullptr;
     QuietMissions* missions = nullptr;
     Kiv::Application::Entities::Character* ball = nullptr;
     Kiv::Node* cover = nullptr;
