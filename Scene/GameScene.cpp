@@ -118,6 +118,7 @@ private:
     void BuildWorld(Engine::GameObject* root) {
         Environment* environment = Live<Environment>("Environment", root);
         controller->environment = environment;
+        values.environment.ApplyTo(*environment);
         auto* render = environment->gameObject->Add<Engine::RenderSettings>();
         render->fogStart = values.fog.start;
         render->fogEnd = values.fog.end;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Kiv/Json.h"
+#include "Scene/EnvironmentValues.h"
 
 namespace Scene {
 
@@ -79,7 +80,9 @@ struct SceneValues {
     /// How far the main camera sees, units.
     float farClip{};
     WheelValues wheel;
+    EnvironmentValues environment;
 };
-KIV_JSON_REQUIRED_RECORD(SceneValues, control, ball, track, finish, gravity, cameraTilt, fog, farClip, wheel)
+KIV_JSON_REQUIRED_RECORD(SceneValues, control, ball, track, finish, gravity, cameraTilt, fog, farClip, wheel,
+                         environment)
 
 }  // namespace Scene

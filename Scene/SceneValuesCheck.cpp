@@ -1,6 +1,7 @@
 #include "Scene/SceneValuesCheck.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "Engine/Core/Fatal.h"
 
@@ -14,6 +15,22 @@ struct Bound {
     double min;
     double max;
 };
+
+std::string Outside(const std::string& key, double value, double min, double max) {
+    return key + ": " + std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max);
+}
+
+// Hues, saturations and values are fractions; anything else makes no colour.
+std::string SchemeProblem(const EnvironmentValues& e) {
+    const std::pair<const char*, const EnvironmentValues::Schemes*> tables[] = {
+        {"colorBHs", &e.colorBHs}, {"colorBSs", &e.colorBSs}, {"colorBVs", &e.colorBVs},
+        {"colorFHs", &e.colorFHs}, {"colorFSs", &e.colorFSs}, {"colorFVs", &e.colorFVs}};
+    for (const auto& [name, table] : tables)
+        for (std::size_t i = 0; i < table->size(); ++i)
+            if (!((*table)[i] >= 0.0f && (*table)[i] <= 1.0f))
+                return Outside(std::string("environment.") + name + "[" + std::to_string(i) + "]", (*table)[i], 0.0, 1.0);
+    return {};
+}
 
 }  // namespace
 
@@ -36,10 +53,9 @@ std::string SceneValuesProblem(const SceneValues& v) {
     };
     for (const Bound& b : bounds) {
         if (b.value >= b.min && b.value <= b.max) continue;
-        return std::string(b.key) + ": " + std::to_string(b.value) + " is outside " + std::to_string(b.min) +
-               ".." + std::to_string(b.max);
+        return Outside(b.key, b.value, b.min, b.max);
     }
-    return {};
+    return SchemeProblem(v.environment);
 }
 
 void CheckSceneValues(const SceneValues& values) {

@@ -56,14 +56,15 @@ public:
     Audio audio;
     /// The current colour scheme, 0..6.
     int32_t colorIndex = 0;
-    /// Hue (0..1), saturation and value of each scheme's background (camera clear and fog) colour.
-    SchemeValues colorBHs{0.0f, 0.06666667f, 0.31666666f, 0.12777779f, 0.71944445f, 0.0f, 0.51944447f};
-    SchemeValues colorBSs{0.0f, 0.02f, 0.3f, 0.46f, 0.3f, 0.3f, 0.3f};
-    SchemeValues colorBVs{0.49f, 0.75f, 0.69f, 0.58f, 0.69f, 0.69f, 0.69f};
+    /// Hue (0..1), saturation and value of each scheme's background (camera clear and fog) colour;
+    /// the scene's tuning values give them.
+    SchemeValues colorBHs{};
+    SchemeValues colorBSs{};
+    SchemeValues colorBVs{};
     /// Hue, saturation and value of each scheme's element colour (carried by the control's node).
-    SchemeValues colorFHs{0.625f, 0.29166666f, 0.31944445f, 0.06666667f, 0.675f, 0.9611111f, 0.5638889f};
-    SchemeValues colorFSs{0.14f, 0.41f, 0.21f, 0.57f, 0.28f, 0.46f, 0.28f};
-    SchemeValues colorFVs{0.37f, 0.65f, 0.35f, 0.55f, 0.51f, 0.47f, 0.51f};
+    SchemeValues colorFHs{};
+    SchemeValues colorFSs{};
+    SchemeValues colorFVs{};
     Index index;
     /// The snow is playing.
     bool hasSnowPlay = false;

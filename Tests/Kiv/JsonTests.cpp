@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "Kiv/Json.h"
 #include "Scene/SceneValues.h"
 #include "Services/Globals.h"
+#include "Support/ShippedScene.h"
 
 namespace JsonRecords {
 
@@ -147,31 +149,32 @@ TEST(JsonWithoutResourcesDeathTest, UsingItWithoutAResourceFolderNamesTheFix) {
 }
 
 TEST_F(JsonDeathTest, ATuningValueTheSceneResourceLacksStopsTheStartNamingIt) {
-    const std::string full =
-        R"({"control": {"scale": 20, "factor": 5, "cameraPositionRange": 10, "cameraPositionFactor": 0.8,)"
-        R"( "elementPositionRange": 12}, "ball": {"speedStart": 35, "speedMin": 30},)"
-        R"( "track": {"corridor": 10, "drop": 40, "gap": 8}, "gravity": -100, "cameraTilt": 62,)"
-        R"( "fog": {"start": 80, "end": 420}, "farClip": 600, "finish": {"counterVideoButton": 3},)"
-        R"( "wheel": {"sectors": [{"type": 1, "parameter": 20}, {"type": 2, "parameter": 100},)"
-        R"( {"type": 1, "parameter": 50}, {"type": 3, "parameter": 80}, {"type": 1, "parameter": 100},)"
-        R"( {"type": 2, "parameter": 100}, {"type": 1, "parameter": 30}, {"type": 1, "parameter": 200}]}})";
-    Write("scene", full);
+    const nlohmann::json shipped = Tests::ShippedSceneJson();
+    Write("scene", shipped.dump());
     const auto values = Json::Get<Scene::SceneValues>("scene");
-    EXPECT_EQ(values.track.gap, 8.0f);
-    EXPECT_EQ(values.control.cameraPositionRange, 10.0f);
+    EXPECT_EQ(values.track.gap, shipped["track"]["gap"].get<float>());
+    EXPECT_EQ(values.environment.colorFHs[6], shipped["environment"]["colorFHs"][6].get<float>());
     struct Case {
-        std::string cut, replacement;
+        const char* pointer;
+        std::optional<nlohmann::json> replacement;  // none: the key is removed
         const char* message;
     } cases[] = {
-        {R"(, "gap": 8)", "", "member 'track\\.gap': missing"},
-        {R"("cameraTilt": 62)", R"("cameraTilt": "steep")", "member 'cameraTilt'"},
-        {R"("ball": {"speedStart": 35, "speedMin": 30},)", "", "member 'ball': missing"},
-        {R"({"type": 3, "parameter": 80})", R"({"type": 3})", "member 'wheel\\.sectors\\[3\\]\\.parameter': missing"},
+        {"/track/gap", std::nullopt, "member 'track\\.gap': missing"},
+        {"/cameraTilt", "steep", "member 'cameraTilt'"},
+        {"/ball", std::nullopt, "member 'ball': missing"},
+        {"/wheel/sectors/3/parameter", std::nullopt, "member 'wheel\\.sectors\\[3\\]\\.parameter': missing"},
+        {"/environment", std::nullopt, "member 'environment': missing"},
+        {"/environment/colorBVs", nlohmann::json::array({0.5, 0.5}), "member 'environment\\.colorBVs'.*7 elements"},
+        {"/environment/colorFSs/4", "pale", "member 'environment\\.colorFSs\\[4\\]'"},
     };
     for (const Case& c : cases) {
-        std::string text = full;
-        text.replace(text.find(c.cut), c.cut.size(), c.replacement);
-        Write("scene", text);
-        EXPECT_DEATH(Json::Get<Scene::SceneValues>("scene"), c.message) << text;
+        nlohmann::json spoilt = shipped;
+        const nlohmann::json::json_pointer at(c.pointer);
+        if (c.replacement)
+            spoilt[at] = *c.replacement;
+        else
+            spoilt[at.parent_pointer()].erase(at.back());
+        Write("scene", spoilt.dump());
+        EXPECT_DEATH(Json::Get<Scene::SceneValues>("scene"), c.message) << c.pointer;
     }
 }

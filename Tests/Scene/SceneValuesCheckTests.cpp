@@ -1,24 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 
-#include <nlohmann/json.hpp>
-
 #include "Scene/SceneValuesCheck.h"
+#include "Support/ShippedScene.h"
 
-namespace {
-
-// The values the game ships with.
-Scene::SceneValues Shipped() {
-    std::ifstream file(STAIRFALL_SOURCE_DIR "/Resources/Json/scene.json");
-    return nlohmann::json::parse(file).get<Scene::SceneValues>();
-}
-
-}  // namespace
+using Tests::ShippedSceneValues;
 
 TEST(SceneValuesCheck, TheShippedValuesAreSoundAndAbsurdValuesNameTheirKey) {
-    EXPECT_EQ(Scene::SceneValuesProblem(Shipped()), "");
+    EXPECT_EQ(Scene::SceneValuesProblem(ShippedSceneValues()), "");
     struct Case {
         const char* key;
         std::function<void(Scene::SceneValues&)> spoil;
@@ -28,9 +18,11 @@ TEST(SceneValuesCheck, TheShippedValuesAreSoundAndAbsurdValuesNameTheirKey) {
         {"control.factor", [](Scene::SceneValues& v) { v.control.factor = 0.0f; }},
         {"track.gap", [](Scene::SceneValues& v) { v.track.gap = -1.0f; }},
         {"cameraTilt", [](Scene::SceneValues& v) { v.cameraTilt = 720.0f; }},
+        {"environment.colorBSs[2]", [](Scene::SceneValues& v) { v.environment.colorBSs[2] = 1.5f; }},
+        {"environment.colorFHs[6]", [](Scene::SceneValues& v) { v.environment.colorFHs[6] = -0.1f; }},
     };
     for (const Case& c : cases) {
-        Scene::SceneValues values = Shipped();
+        Scene::SceneValues values = ShippedSceneValues();
         c.spoil(values);
         EXPECT_EQ(Scene::SceneValuesProblem(values).rfind(std::string(c.key) + ":", 0), 0u)
             << c.key << ": " << Scene::SceneValuesProblem(values);

@@ -14,6 +14,7 @@
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Misc.h"
 #include "Kiv/Pool.h"
+#include "Support/ShippedScene.h"
 #include "Tests/Kiv/Application/GameFixture.h"
 
 using Kiv::Application::Environment;
@@ -30,6 +31,7 @@ struct SceneryScene : Tests::GameFixture {
         control = Add<Kiv::Application::Control, Engine::SpriteRenderer>("control");
         elements = Add<Kiv::Application::Elements>("elements");
         environment = Add<Environment>("environment");
+        Tests::UseShippedSchemes(*environment);
         Engine::GameObject* streakObject = scene.CreateObject("streaks", camera->gameObject);
         streaks = streakObject->Add<Kiv::Application::Entities::Streaks>();
         streaks->field = streakObject->Add<Engine::QuadField>(Kiv::Application::Entities::Streaks::kCapacity);
@@ -89,6 +91,7 @@ TEST(Scenery, SchemeColoursFromTheHueTable) {
         {6, 187, 203, {0.4830f, 0.6658f, 0.6900f}, {0.3672f, 0.4553f, 0.5100f}},
     };
     Environment environment;
+    Tests::UseShippedSchemes(environment);
     for (const Case& c : cases) {
         const auto i = static_cast<std::size_t>(c.scheme);
         EXPECT_FLOAT_EQ(environment.colorBHs[i], c.backgroundDegrees / 360.0f) << c.scheme;
@@ -102,6 +105,7 @@ TEST(Scenery, SchemeColoursFromTheHueTable) {
 
 TEST(Scenery, AnyHueTakesTheSchemesElementSaturationAndValue) {
     Environment environment;
+    Tests::UseShippedSchemes(environment);
     environment.colorIndex = 1;  // saturation 0.41, value 0.65
     ExpectColor(environment.GetColor(0.0f), 0.65f, 0.3835f, 0.3835f, 1.0f, 1);
     ExpectColor(environment.GetColor(0.5f), 0.3835f, 0.65f, 0.65f, 1.0f, 1);
@@ -252,6 +256,7 @@ TEST(Scenery, BoostTurnsSomeStreaksYellow) {
 
 TEST(Scenery, SnowPlaysAndStopsOnce) {
     Environment environment;
+    Tests::UseShippedSchemes(environment);
     environment.StopSnow();  // no emitter configured: nothing happens
     environment.PlaySnow();
     EXPECT_FALSE(environment.hasSnowPlay);
