@@ -26,6 +26,9 @@ Engine::TrailLine* Trail(Engine::Scene& scene, Engine::GameObject* parent, const
     object->localPosition = offset;
     auto* trail = object->Add<Engine::TrailLine>();
     trail->time = 0.25f;
+    // The camera sits about 9 units from the ball, and a steep fall streams the trail straight
+    // at it: a short tail keeps it from spreading over the track the ball is falling towards.
+    trail->maxLength = 4.0f;
     trail->startWidth = 0.5f;
     trail->material.unlit = true;
     return trail;

@@ -1,5 +1,7 @@
 #include "Engine/Render/TrailLine.h"
 
+#include <algorithm>
+
 #include "Engine/Scene/GameObject.h"
 
 namespace Engine {
@@ -17,8 +19,38 @@ void TrailLine::Advance(float delta) {
         first = (first + 1) % kMaxPoints;
         --count;
     }
-    points[static_cast<std::size_t>((first + count) % kMaxPoints)] = Point{here, 0.0f};
+    points[static_cast<std::size_t>((first + count) % kMaxPoints)] = Point{here, 0.0f, 0.0f};
     ++count;
+    Measure();
+}
+
+void TrailLine::Measure() {
+    float along = 0.0f;
+    for (int32_t i = count - 1; i >= 0; --i) {
+        Point& point = Mutable(i);
+        if (i < count - 1) {
+            const Vec3& newer = At(i + 1).position;
+            const float segment = glm::length(point.position - newer);
+            if (maxLength > 0.0f && along + segment >= maxLength) {
+                // The ribbon ends exactly at maxLength: this point moves onto the cut and every
+                // older one goes.
+                point.position = newer + (point.position - newer) * ((maxLength - along) / segment);
+                point.along = maxLength;
+                first = (first + i) % kMaxPoints;
+                count -= i;
+                return;
+            }
+            along += segment;
+        }
+        point.along = along;
+    }
+}
+
+float TrailLine::Fade(int32_t i) const {
+    const Point& point = At(i);
+    float fade = point.age / std::max(time, 1e-4f);
+    if (maxLength > 0.0f) fade = std::max(fade, point.along / maxLength);
+    return std::min(fade, 1.0f);
 }
 
 }  // namespace Engine

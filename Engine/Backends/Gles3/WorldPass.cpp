@@ -311,7 +311,7 @@ void WorldPass::DrawBlended(const Blended& item) {
             const auto& trail = static_cast<const TrailLine&>(renderer);
             // Newest point first: the trail is widest and brightest at its object.
             const int32_t n = trail.Count();
-            auto age = [&](int i) { return std::min(trail.At(n - 1 - i).age / std::max(trail.time, 1e-4f), 1.0f); };
+            auto age = [&](int i) { return trail.Fade(n - 1 - i); };
             AppendRibbon(
                 out, n, eye, [&](int i) { return trail.At(n - 1 - i).position; },
                 [&](int i) { return trail.startWidth + (trail.endWidth - trail.startWidth) * age(i); },

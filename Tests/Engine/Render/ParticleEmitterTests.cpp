@@ -113,6 +113,33 @@ TEST(Trails, EffectsAdvanceSamplesTheMovingObjectAndDropsOldPoints) {
     EXPECT_EQ(trail->At(2).position.z, 9.0f);
 }
 
+// A fast object's ribbon ends maxLength behind it, however far it moved since the last sample,
+// and fades out over that length as it does over its time.
+TEST(Trails, AFastObjectsRibbonIsCutAtItsLongestAndFadesAlongIt) {
+    struct Case {
+        float step;  // units a 0.1 s frame
+        int points;
+        float oldestZ, oldestFade;
+    } cases[] = {{5.0f, 2, 16.0f, 1.0f}, {3.0f, 3, 16.0f, 1.0f}, {0.1f, 3, 19.8f, 0.8f}};
+    for (const Case& c : cases) {
+        Scene scene;
+        GameObject* ball = scene.CreateObject("ball");
+        auto* trail = ball->Add<TrailLine>();
+        trail->time = 0.25f;
+        trail->maxLength = 4.0f;
+        trail->minVertexDistance = 0.05f;
+        for (int i = 0; i <= 10; ++i) {
+            ball->localPosition.z = 20.0f - c.step * static_cast<float>(10 - i);
+            Effects::Advance(scene, 0.1f);
+        }
+        ASSERT_EQ(trail->Count(), c.points) << c.step;
+        EXPECT_NEAR(trail->At(0).position.z, c.oldestZ, 1e-4f) << c.step;
+        EXPECT_NEAR(trail->Fade(0), c.oldestFade, 1e-4f) << c.step;
+        EXPECT_EQ(trail->At(c.points - 1).position.z, 20.0f) << c.step;
+        EXPECT_EQ(trail->Fade(c.points - 1), 0.0f) << c.step;
+    }
+}
+
 }  // namespace
 
 TEST_F(Particles, AnEmitterWithItsOwnGeneratorLeavesTheSharedDrawsAlone) {
