@@ -77,6 +77,13 @@ Game::Game(const Options& options, Platform runPlatform)
     input->onPause = [this] {
         if (controller->state == Kiv::Application::State::GAME) controller->Pause();
     };
+    // The arrows steer a run in play; over every other screen, and over the pause popup, they
+    // move the focus between its buttons.
+    input->arrowsSteer = [this] {
+        const Kiv::Application::State state = controller->state;
+        return (state == Kiv::Application::State::GAME || state == Kiv::Application::State::READY) &&
+               !controller->IsPause();
+    };
     device.screenSize = platform.window->PixelSize();
 
     Engine::FrameStages stages;

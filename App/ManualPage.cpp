@@ -39,7 +39,8 @@ std::string ManualPage() {
     page +=
         ".SH CONTROLS\n"
         "Drag sideways with the mouse or a finger to steer; the left and right arrows steer as a\n"
-        "finger would; Space or Enter presses the focused button; Escape goes back or pauses;\n"
+        "finger would; Tab, and the arrows outside a run, move the focus between buttons;\n"
+        "Space or Enter presses the focused button; Escape goes back or pauses;\n"
         "F11 switches fullscreen. A game controller steers with its left stick or d\\-pad;\n"
         "A presses the focused button, B goes back and Start pauses.\n"
         ".SH FILES\n"

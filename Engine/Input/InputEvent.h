@@ -8,7 +8,7 @@
 namespace Engine {
 
 /// The keys the game listens to; PAUSE is also a game controller's Start button.
-enum class Key { NONE, LEFT, RIGHT, SPACE, ENTER, ESCAPE, TAB, F11, PAUSE };
+enum class Key { NONE, LEFT, RIGHT, SPACE, ENTER, ESCAPE, TAB, F11, PAUSE, UP, DOWN };
 
 /// One platform event, as the window reports it. Mouse and the first finger are one pointer.
 struct InputEvent {

@@ -23,7 +23,7 @@ void InputSystem::Handle(const InputQueue& events, const Vec2& windowPixels, flo
     if (device != nullptr) device->screenSize = windowPixels;
     for (const InputEvent& event : events) HandleOne(event);
 
-    const bool wantSteer = (leftHeld != rightHeld) && !paused;
+    const bool wantSteer = (leftHeld != rightHeld) && !paused && ArrowsSteer();
     if (wantSteer && !steering && !held) {
         steering = true;
         steeredFor = 0.0f;
@@ -85,10 +85,13 @@ void InputSystem::HandleOne(const InputEvent& event) {
 void InputSystem::HandleKey(Key key, bool down) {
     switch (key) {
         case Key::LEFT:
-            leftHeld = down;
-            return;
         case Key::RIGHT:
-            rightHeld = down;
+            (key == Key::LEFT ? leftHeld : rightHeld) = down;
+            if (down && !ArrowsSteer()) key == Key::RIGHT ? router.FocusNext() : router.FocusPrevious();
+            return;
+        case Key::UP:
+        case Key::DOWN:
+            if (down && !ArrowsSteer()) key == Key::DOWN ? router.FocusNext() : router.FocusPrevious();
             return;
         case Key::SPACE:
         case Key::ENTER:

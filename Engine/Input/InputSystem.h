@@ -18,6 +18,8 @@ class Scene;
 ///   drag like any other, through the pointer position);
 /// - Tab moves the focus to the next button on screen; Space and Enter press the focused
 ///   button (or the default one);
+/// - while `arrowsSteer` says no (a screen or popup with buttons in front), the arrows move the
+///   focus instead: right and down to the next button, left and up to the previous one;
 /// - Escape runs `onBack`; Pause (a game controller's Start) runs `onPause`; F11 runs
 ///   `onFullscreen`.
 class InputSystem {
@@ -43,6 +45,9 @@ public:
     Action onPause;
     /// Run on F11; empty does nothing.
     Action onFullscreen;
+    /// Whether the left and right arrows steer now; empty means always (up and down then do
+    /// nothing).
+    Function<bool(), 32> arrowsSteer;
     float steeringSpeed = 0.2f;
     float steeringRamp = 0.25f;
 
@@ -50,6 +55,7 @@ private:
     void HandleOne(const InputEvent& event);
     void SetPointer(const Vec2& pixels, bool isHeld);
     void HandleKey(Key key, bool down);
+    bool ArrowsSteer() const { return !arrowsSteer || arrowsSteer(); }
     void SetPaused(bool pause);
 
     Scene& scene;

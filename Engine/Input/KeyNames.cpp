@@ -7,9 +7,11 @@ namespace Engine {
 
 namespace {
 
-constexpr std::array<std::pair<Key, std::string_view>, 8> kNames{{
+constexpr std::array<std::pair<Key, std::string_view>, 10> kNames{{
     {Key::LEFT, "left"},
     {Key::RIGHT, "right"},
+    {Key::UP, "up"},
+    {Key::DOWN, "down"},
     {Key::SPACE, "space"},
     {Key::ENTER, "enter"},
     {Key::ESCAPE, "escape"},

@@ -248,7 +248,11 @@ void PointerRouter::SetFocus(GameObject* receiver) {
     if (focused != nullptr && focused != hovered) Send(focused, [&](PointerReceiver& r) { r.OnPointerEnter(event); });
 }
 
-bool PointerRouter::FocusNext() {
+bool PointerRouter::FocusNext() { return StepFocus(true); }
+
+bool PointerRouter::FocusPrevious() { return StepFocus(false); }
+
+bool PointerRouter::StepFocus(bool forward) {
     // The buttons a tap could reach now, in drawing order.
     std::vector<GameObject*> reachable;
     UiLayout::Walk(scene, canvas, true, [&](GameObject& object, const UiPlacement&, bool blocks, bool& childBlocks) {
@@ -263,6 +267,7 @@ bool PointerRouter::FocusNext() {
         SetFocus(nullptr);
         return false;
     }
+    if (!forward) std::reverse(reachable.begin(), reachable.end());
     const auto at = std::find(reachable.begin(), reachable.end(), focused);
     SetFocus(at == reachable.end() || at + 1 == reachable.end() ? reachable.front() : *(at + 1));
     return true;

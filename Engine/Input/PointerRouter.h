@@ -53,6 +53,8 @@ public:
     /// in drawing order, wrapping round; the button gains the pointer's enter and the one left
     /// its exit, so it shows its hover look. False when no button is reachable.
     bool FocusNext();
+    /// As FocusNext, backwards; with no focus yet it goes to the last button.
+    bool FocusPrevious();
 
     /// The top-most hit-testable UI object at the canvas point; null when none.
     GameObject* HitTest(const Vec2& canvasPoint) const;
@@ -74,6 +76,7 @@ private:
     /// The object's centre on the canvas.
     Vec2 CentreOf(GameObject& object) const;
     void SetFocus(GameObject* receiver);
+    bool StepFocus(bool forward);
 
     template <typename Entry>
     static void Send(GameObject* receiver, Entry entry);

@@ -57,6 +57,8 @@ void KeyPress(Key key, bool down, bool repeat) {
     switch (key) {
         case Key::LEFT: e.key.keysym.sym = SDLK_LEFT; break;
         case Key::RIGHT: e.key.keysym.sym = SDLK_RIGHT; break;
+        case Key::UP: e.key.keysym.sym = SDLK_UP; break;
+        case Key::DOWN: e.key.keysym.sym = SDLK_DOWN; break;
         case Key::SPACE: e.key.keysym.sym = SDLK_SPACE; break;
         case Key::ENTER: e.key.keysym.sym = SDLK_RETURN; break;
         case Key::ESCAPE: e.key.keysym.sym = SDLK_ESCAPE; break;

@@ -22,6 +22,8 @@ Key KeyOf(uint8_t button) {
         case SDL_CONTROLLER_BUTTON_A: return Key::ENTER;
         case SDL_CONTROLLER_BUTTON_B: return Key::ESCAPE;
         case SDL_CONTROLLER_BUTTON_START: return Key::PAUSE;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::UP;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::DOWN;
         default: return Key::NONE;
     }
 }

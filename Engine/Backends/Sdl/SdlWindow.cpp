@@ -14,6 +14,8 @@ Key KeyOf(SDL_Keycode code) {
     switch (code) {
         case SDLK_LEFT: return Key::LEFT;
         case SDLK_RIGHT: return Key::RIGHT;
+        case SDLK_UP: return Key::UP;
+        case SDLK_DOWN: return Key::DOWN;
         case SDLK_SPACE: return Key::SPACE;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::ENTER;

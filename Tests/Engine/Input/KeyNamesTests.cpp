@@ -5,7 +5,7 @@
 using Engine::Key;
 
 TEST(KeyNames, EveryKeyRoundTripsThroughItsName) {
-    for (Key key : {Key::LEFT, Key::RIGHT, Key::SPACE, Key::ENTER, Key::ESCAPE, Key::TAB, Key::F11, Key::PAUSE}) {
+    for (Key key : {Key::LEFT, Key::RIGHT, Key::UP, Key::DOWN, Key::SPACE, Key::ENTER, Key::ESCAPE, Key::TAB, Key::F11, Key::PAUSE}) {
         const auto back = Engine::KeyFromName(Engine::KeyName(key));
         ASSERT_TRUE(back.has_value()) << Engine::KeyName(key);
         EXPECT_EQ(*back, key);

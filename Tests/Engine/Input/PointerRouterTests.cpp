@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Engine/Input/InputSystem.h"
+#include "Engine/Input/KeyNames.h"
 #include "Engine/Input/PointerRouter.h"
 #include "Engine/Input/UIButton.h"
 #include "Engine/Input/UiBlocker.h"
@@ -288,6 +289,47 @@ TEST_F(PointerRouting, EnterPressesTheDefaultButtonAndPausesAreReportedOnce) {
 }  // namespace
 
 namespace {
+
+// Where the arrows do not steer (a screen of buttons), they step the focus as Tab does, and
+// no finger goes down on the touch surface; where they steer, up and down do nothing.
+TEST_F(PointerRouting, ArrowsMoveTheFocusWhereTheyDoNotSteer) {
+    AddButton("first", 100, 100, 200, 200);
+    AddButton("second", 500, 100, 200, 200);
+    AddButton("third", 100, 1000, 200, 200);
+    scene.InitializePending();
+    InputSystem input(scene);
+    bool steers = false;
+    input.arrowsSteer = [&steers] { return steers; };
+    auto press = [&](Key key) {
+        InputQueue events;
+        events.Push(KeyEvent(key, true));
+        events.Push(KeyEvent(key, false));
+        input.Handle(events, Vec2(1080, 1920), 0.016f);
+    };
+    struct Case {
+        Key key;
+        const char* focused;
+    } cases[] = {{Key::DOWN, "first"}, {Key::RIGHT, "second"}, {Key::DOWN, "third"}, {Key::RIGHT, "first"},
+                 {Key::UP, "third"},   {Key::LEFT, "second"},  {Key::UP, "first"}};
+    for (const Case& c : cases) {
+        press(c.key);
+        ASSERT_NE(input.Router().Focused(), nullptr) << Engine::KeyName(c.key);
+        EXPECT_EQ(input.Router().Focused()->name, c.focused) << Engine::KeyName(c.key);
+    }
+    for (const std::string& entry : log) EXPECT_FALSE(entry.starts_with("surface")) << entry;
+
+    steers = true;
+    log.clear();
+    press(Key::UP);
+    press(Key::DOWN);
+    EXPECT_EQ(input.Router().Focused()->name, "first");
+    InputQueue held;
+    held.Push(KeyEvent(Key::RIGHT, true));
+    input.Handle(held, Vec2(1080, 1920), 0.1f);
+    EXPECT_EQ(input.Router().Focused()->name, "first") << "a steering arrow leaves the focus alone";
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "surface.down 540");
+}
 
 TEST_F(PointerRouting, TabFocusesTheReachableButtonsInTurnAndATapHandsBackToTheDefault) {
     AddButton("first", 100, 100, 200, 200);
