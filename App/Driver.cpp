@@ -179,7 +179,8 @@ struct Driver::Session {
         const bool phased = w.size() == 3 && (w[2] == "down" || w[2] == "up");
         if (!(w.size() == 2 || phased)) return Answer::Fail("usage: key NAME [down|up]");
         const auto key = Engine::KeyFromName(w[1]);
-        if (!key) return Answer::Fail("unknown key '" + w[1] + "' (escape, left, right, space, enter, tab, f11)");
+        if (!key)
+            return Answer::Fail("unknown key '" + w[1] + "' (escape, left, right, up, down, space, enter, tab, f11, pause)");
         Engine::InputEvent event;
         event.key = *key;
         if (!phased || w[2] == "down") {

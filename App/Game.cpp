@@ -52,10 +52,9 @@ Game::Game(const Options& options, Platform runPlatform)
     services.assets = &assets;
     services.vibrator = platform.vibrator.get();
     services.musicScene = &scene;
-    services.language = Globals::Language{LanguageFor(options), [this](const std::string& name) -> std::optional<std::string> {
+    services.language = Globals::Language{LanguageFor(options), [this](const std::string& name) {
         Engine::Resource resource = resources.Load(name, {".txt"});
-        if (!resource) return std::nullopt;
-        return std::move(resource.content);
+        return resource ? std::optional<std::string>(std::move(resource.content)) : std::nullopt;
     }};
     services.ads = AdsSetup{&scene, &clock, &ads, &urlOpener, AdsConfig{}};
     services.seed = SeedFor(options);

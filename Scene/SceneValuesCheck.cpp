@@ -17,7 +17,8 @@ struct Bound {
 };
 
 std::string Outside(const std::string& key, double value, double min, double max) {
-    return key + ": " + std::to_string(value) + " is outside " + std::to_string(min) + ".." + std::to_string(max);
+    return key + ": " + std::to_string(value) + " is outside " + std::to_string(min) + ".." +
+           std::to_string(max);
 }
 
 // Hues, saturations and values are fractions; anything else makes no colour.

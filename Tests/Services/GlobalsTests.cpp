@@ -38,7 +38,8 @@ struct Session {
         services.tweens = &tweens;
         services.vibrator = &vibrator;
         services.musicScene = &scene;
-        services.language = Globals::Language{language, [](const std::string&) { return std::optional<std::string>(""); }};
+        services.language =
+            Globals::Language{language, [](const std::string&) { return std::optional<std::string>(""); }};
         services.ads = AdsSetup{&scene, &clock, &network, &urlOpener, AdsConfig{}};
         Globals::Install(services);
         scene.CreateObject("settings")->Add<Kiv::Settings>();
