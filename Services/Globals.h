@@ -10,7 +10,7 @@
 namespace Engine {
 class AssetRegistry;
 class Clock;
-class Device;
+struct Device;
 class PreferenceStore;
 class Resources;
 class Scene;
