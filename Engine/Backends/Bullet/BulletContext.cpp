@@ -59,6 +59,17 @@ BulletContext::~BulletContext() {
 
 void BulletContext::Add(btRigidBody& body) { world.addRigidBody(&body, 0, 0); }
 
+void BulletContext::Withdraw(btRigidBody& body) { world.removeRigidBody(&body); }
+
+void BulletContext::Restore(btRigidBody& body, int uid) {
+    // The broadphase numbers proxies from a counter; the new proxy takes the old number, and the
+    // counter goes back to where it was (the number is free: its proxy was destroyed).
+    const int counter = broadphase.m_gid;
+    broadphase.m_gid = uid - 1;
+    world.addRigidBody(&body, 0, 0);
+    broadphase.m_gid = counter;
+}
+
 void BulletContext::Enable(btCollisionObject& object, int group) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();
     proxy->m_collisionFilterGroup = group;

@@ -120,6 +120,7 @@ void BulletVolume::CreateStandalone(BulletContext& context) {
     standalone->setUserIndex(id);
     standalone->setUserIndex2(static_cast<int>(object.Id()));
     context.Add(*standalone);
+    standaloneUid = standalone->getBroadphaseHandle()->getUid();
 }
 
 void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta) {
@@ -128,11 +129,13 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
     if (standaloneOn && wanted && group == standaloneGroup && !moved && !moving && part.isTrigger == standaloneTrigger)
         return;
     if (standaloneOn && (!wanted || group != standaloneGroup)) {
-        context.Disable(*standalone);
+        // Out of the simulation while unwanted: most volumes sit on idle pooled objects.
+        context.Withdraw(*standalone);
         standaloneOn = false;
     }
     if (!wanted) return;
-    if (!standalone) CreateStandalone(context);
+    const bool fresh = !standalone;
+    if (fresh) CreateStandalone(context);
 
     if (part.isTrigger != standaloneTrigger) {
         const int flags = standalone->getCollisionFlags();
@@ -148,6 +151,7 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         standalone->setLinearVelocity(btVector3(0, 0, 0));
         standalone->setAngularVelocity(btVector3(0, 0, 0));
         moving = false;
+        if (!fresh) context.Restore(*standalone, standaloneUid);
         // Pairs where neither side is awake are skipped: a body's trigger stays awake (it meets
         // still volumes), a body-less volume sleeps (it only meets bodies, which are awake).
         standalone->forceActivationState(group == BULLET_GROUP_BODY ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);

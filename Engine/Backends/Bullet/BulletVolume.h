@@ -72,6 +72,8 @@ private:
     btTransform placement = btTransform::getIdentity();
 
     std::unique_ptr<btRigidBody> standalone;
+    /// Its broadphase id, kept while it is out of the simulation.
+    int standaloneUid = 0;
     bool standaloneOn = false;
     int standaloneGroup = 0;
     bool standaloneTrigger = false;

@@ -270,3 +270,28 @@ TEST(PhysicsMotion, ShrinkingToNothingStaysFinite) {
     world.Run(20);
     EXPECT_NEAR(ball->localPosition.y, 1.0f, 0.02f);
 }
+
+// Volumes of idle objects leave the simulation and come back: a ball that touches two of them at
+// once must move exactly as if neither had ever been away (the order contacts are solved in).
+TEST(PhysicsMotion, AVolumeBackFromIdleKeepsItsPlaceInTheSolve) {
+    auto run = [](bool idleFirst) {
+        World world;
+        auto* left = world.Box("left", {-2.0f, 0, 0}, {4, 1, 40});
+        auto* right = world.Box("right", {2.0f, 0, 0}, {4, 1, 40});
+        right->localRotation = Vec3(0, 0, 2);
+        auto* ball = world.Ball("ball", {0.05f, 3, -15});
+        BodyOf(ball).velocity = Vec3(0.3f, 0, 5);
+        world.Run(2);
+        if (idleFirst) {
+            for (auto* box : {left, right}) box->SetActive(false);
+            world.Run(1);
+            // Back in the other order, so their return order differs from their first.
+            for (auto* box : {right, left}) box->SetActive(true);
+        }
+        world.Run(idleFirst ? 198 : 199);
+        return std::vector<Vec3>{ball->localPosition, ball->localRotation, BodyOf(ball).velocity};
+    };
+    const std::vector<Vec3> steady = run(false), cycled = run(true);
+    EXPECT_GT(steady[0].z, -10.0f);  // it rolled along the seam
+    for (std::size_t i = 0; i < steady.size(); ++i) EXPECT_TRUE(SameBits(steady[i], cycled[i])) << i;
+}
