@@ -82,6 +82,10 @@ bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(
 }  // namespace
 
 uint32_t GameObject::Resolve() const {
+    // While transforms are frozen, one check an object is enough: nothing can have moved since.
+    const uint32_t pass = scene.FrozenPass();
+    if (pass != 0 && check.pass == pass) return check.version;
+    check.pass = pass;
     const uint32_t parentVersion = parent != nullptr ? parent->Resolve() : 0;
     const bool localSame = check.version != 0 && SameBits(check.position, localPosition) &&
                            SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);

@@ -113,4 +113,13 @@ void Scene::BroadcastAppFocus(bool focused) {
     WalkLive([focused](Behaviour& behaviour) { behaviour.OnAppFocus(focused); });
 }
 
+Scene::FrozenTransforms::FrozenTransforms(Scene& owner) : scene(owner) {
+    KIV_ASSERT(scene.frozenPass == 0, "Scene::FrozenTransforms opened inside another; open one at a time");
+    // 0 means "no pass": a wrapped counter skips it.
+    if (++scene.lastPass == 0) scene.lastPass = 1;
+    scene.frozenPass = scene.lastPass;
+}
+
+Scene::FrozenTransforms::~FrozenTransforms() { scene.frozenPass = 0; }
+
 }  // namespace Engine

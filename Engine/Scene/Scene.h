@@ -65,6 +65,22 @@ public:
     /// ids skip inactive objects without reaching them.
     bool ObjectActive(uint32_t id) const { return activeObjects.Test(id); }
 
+    /// While one lives, no code may write a transform (local values, parents): each object's
+    /// world transform is then checked once, at its first use, and not again on later uses. For
+    /// systems that read many transforms sharing parents, such as the physics sync. Not nested.
+    class FrozenTransforms {
+    public:
+        explicit FrozenTransforms(Scene& scene);
+        FrozenTransforms(const FrozenTransforms&) = delete;
+        FrozenTransforms& operator=(const FrozenTransforms&) = delete;
+        ~FrozenTransforms();
+
+    private:
+        Scene& scene;
+    };
+    /// The open frozen-transform pass, 0 when none is open.
+    uint32_t FrozenPass() const { return frozenPass; }
+
     /// Frame stages; each walks the behaviours present when it starts, so objects made during
     /// a stage join from the next one.
     void RunBegins();
@@ -111,6 +127,8 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::unordered_map<std::type_index, std::vector<Component*>> woken;
     std::size_t initializedUpTo = 0;
+    uint32_t frozenPass = 0;
+    uint32_t lastPass = 0;
 };
 
 }  // namespace Engine

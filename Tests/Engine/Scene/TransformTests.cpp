@@ -92,3 +92,26 @@ TEST(GameObject, WorldMatrixFollowsLocalChangesUpTheHierarchy) {
     const Engine::Mat4 composed = top->LocalMatrix() * mid->LocalMatrix();
     EXPECT_EQ(mid->WorldMatrix(), composed);
 }
+
+// Inside a frozen pass each object is checked once: moves made before it are seen by every
+// object of the chain, and moves made after it closes are seen again.
+TEST(GameObject, FrozenTransformsSeeMovesMadeBeforeAndAfterThePass) {
+    Engine::Scene scene;
+    auto* top = scene.CreateObject("top");
+    auto* left = scene.CreateObject("left", top);
+    auto* right = scene.CreateObject("right", top);
+    left->localPosition = {-1, 0, 0};
+    right->localPosition = {1, 0, 0};
+    ExpectNear(left->WorldPosition(), {-1, 0, 0});
+    for (int round = 1; round <= 2; ++round) {
+        top->localPosition = {0, static_cast<float>(round), 0};
+        const Engine::Scene::FrozenTransforms frozen(scene);
+        // The shared parent is checked through the first child, then taken as it is.
+        ExpectNear(Engine::Vec3(left->WorldMatrix()[3]), {-1, static_cast<float>(round), 0});
+        ExpectNear(Engine::Vec3(right->WorldMatrix()[3]), {1, static_cast<float>(round), 0});
+        EXPECT_EQ(right->WorldVersion(), right->WorldVersion());
+    }
+    EXPECT_EQ(scene.FrozenPass(), 0u);
+    top->localPosition = {0, 5, 0};
+    ExpectNear(right->WorldPosition(), {1, 5, 0});
+}
