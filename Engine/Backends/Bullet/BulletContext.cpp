@@ -49,6 +49,9 @@ BulletContext::BulletContext()
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
     // Most volumes stand still; the world refreshes the boxes of the ones that move.
     world.setForceUpdateAllAabbs(false);
+    // A moved box is paired once a step, all together, rather than searched against both trees
+    // the moment it moves: a track of sliding plates moves a few dozen boxes every step.
+    broadphase.m_deferedcollide = true;
 }
 
 BulletContext::~BulletContext() {
