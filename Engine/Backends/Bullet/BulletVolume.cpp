@@ -108,6 +108,26 @@ void BulletVolume::Sync(BulletContext& context, float delta) {
     SyncStandalone(context, wanted && !solidOfBody, moved, resized, delta);
 }
 
+void BulletVolume::MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
+                                  btVector3& angular) {
+    // The turn is the costly part (a matrix inverse, a quaternion, an arc cosine), and a sliding
+    // volume asks for the same one every step: it is kept for the last pair of orientations.
+    const bool sameTurn = turnKnown && turnDelta == delta &&
+                          std::memcmp(&from.getBasis(), &turnFrom, sizeof turnFrom) == 0 &&
+                          std::memcmp(&to.getBasis(), &turnTo, sizeof turnTo) == 0;
+    if (sameTurn) {
+        linear = (to.getOrigin() - from.getOrigin()) / btScalar(delta);
+        angular = turnVelocity;
+        return;
+    }
+    btTransformUtil::calculateVelocity(from, to, delta, linear, angular);
+    turnFrom = from.getBasis();
+    turnTo = to.getBasis();
+    turnDelta = delta;
+    turnVelocity = angular;
+    turnKnown = true;
+}
+
 void BulletVolume::CreateStandalone(BulletContext& context) {
     // Mass 0 and kinematic: the library never moves it, and a body resting on it takes the
     // velocity it is given when its object moves.
@@ -163,7 +183,7 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
     if (moved) {
         // The motion since the last step becomes the velocity that bodies touching it feel.
         btVector3 linear, angular;
-        btTransformUtil::calculateVelocity(standalone->getWorldTransform(), placement, delta, linear, angular);
+        MotionVelocity(standalone->getWorldTransform(), placement, delta, linear, angular);
         standalone->setWorldTransform(placement);
         standalone->setInterpolationWorldTransform(placement);
         standalone->setLinearVelocity(linear);

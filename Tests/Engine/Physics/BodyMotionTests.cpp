@@ -295,3 +295,25 @@ TEST(PhysicsMotion, AVolumeBackFromIdleKeepsItsPlaceInTheSolve) {
     EXPECT_GT(steady[0].z, -10.0f);  // it rolled along the seam
     for (std::size_t i = 0; i < steady.size(); ++i) EXPECT_TRUE(SameBits(steady[i], cycled[i])) << i;
 }
+
+// A surface that slides and then turns: its turn reaches what rests on it from the first turning
+// step (the slide's turn, none, must not be taken for it).
+TEST(PhysicsMotion, ASurfaceThatStartsTurningCarriesTheBallAround) {
+    World world;
+    auto* platform = world.Box("platform", {0, 0, 0}, {10, 1, 10});
+    auto* ball = world.Ball("ball", {3, 1, 0});
+    BodyOf(ball).material.friction = 1.0f;
+    BodyOf(ball).freezeRotation = true;
+    world.Run(25);
+    for (int i = 0; i < 10; ++i) {
+        platform->localPosition.x += 0.001f;
+        world.Run(1);
+    }
+    EXPECT_NEAR(BodyOf(ball).velocity.z, 0.0f, 0.01f);
+    // 50 degrees a second about y: the ball's side of the platform moves along z at about 2.6.
+    for (int i = 0; i < 25; ++i) {
+        platform->localRotation.y += 1.0f;
+        world.Run(1);
+    }
+    EXPECT_GT(std::fabs(BodyOf(ball).velocity.z), 1.0f);
+}
