@@ -91,10 +91,17 @@ uint32_t GameObject::Resolve() const {
                            SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);
     if (localSame && check.parent == parent && check.parentVersion == parentVersion) return check.version;
     if (!localSame) {
+        // An object that only slides (a moving plate) keeps its turn and scale: the matrix takes
+        // the new position alone, exactly as composing it again would give it.
+        const bool slid =
+            check.version != 0 && SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);
         check.position = localPosition;
         check.rotation = localRotation;
         check.scale = localScale;
-        local = LocalMatrix();
+        if (slid)
+            local[3] = Vec4(localPosition, 1.0f);
+        else
+            local = LocalMatrix();
     }
     world = parent != nullptr ? parent->world * local : local;
     check.parent = parent;

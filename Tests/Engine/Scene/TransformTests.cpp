@@ -115,3 +115,21 @@ TEST(GameObject, FrozenTransformsSeeMovesMadeBeforeAndAfterThePass) {
     top->localPosition = {0, 5, 0};
     ExpectNear(right->WorldPosition(), {1, 5, 0});
 }
+
+// An object that only slides takes the new position into its cached matrix; a turn or a new
+// scale after the slide is composed again in full. Each must equal composing from scratch.
+TEST(GameObject, SlidesTurnsAndScalesGiveTheComposedMatrix) {
+    Engine::Scene scene;
+    auto* plate = scene.CreateObject("plate");
+    plate->localRotation = {39.8f, 0.0f, 0.0f};
+    plate->WorldMatrix();
+    const auto composed = [&] { return plate->LocalMatrix(); };
+    plate->localPosition = {-0.2f, -1625.9353f, 850.0f};
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+    plate->localPosition.x = 0.3f;
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+    plate->localRotation.y = 15.0f;
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+    plate->localScale = {2.0f, 1.0f, 0.5f};
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+}
