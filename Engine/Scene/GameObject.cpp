@@ -77,7 +77,14 @@ Mat4 GameObject::LocalMatrix() const { return TransformMath::Compose(localPositi
 namespace {
 
 // Bit for bit, so a cached matrix is exactly what composing again would give (-0 and NaN included).
-bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+// Compared as integers, without branches: the check runs hundreds of times a frame, and a call
+// to the library's memcmp costs more than the compare itself.
+bool SameBits(const Vec3& a, const Vec3& b) {
+    uint32_t x[3], y[3];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
 
 }  // namespace
 
