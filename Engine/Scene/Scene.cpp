@@ -46,6 +46,7 @@ Behaviour* Scene::Register(Component* part) {
     std::vector<Component*>& sameType = registry[std::type_index(typeid(*part))];
     part->partIndex = static_cast<unsigned>(sameType.size());
     sameType.push_back(part);
+    ++attachedParts;
     auto* behaviour = dynamic_cast<Behaviour*>(part);
     if (behaviour == nullptr) return nullptr;
     behaviour->sceneIndex = behaviours.size();

@@ -44,6 +44,10 @@ public:
         return it == registry.end() ? none : it->second;
     }
 
+    /// How many parts were ever attached: a system that looks for new parts of its types can
+    /// skip the look while this has not changed.
+    std::size_t AttachedParts() const { return attachedParts; }
+
     /// Files a part of type T that wants its system to look at it (a sound played), so the
     /// system can leave its idle parts alone. The part's owner sees that it is filed at most once
     /// until taken.
@@ -127,6 +131,7 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::unordered_map<std::type_index, std::vector<Component*>> woken;
     std::size_t initializedUpTo = 0;
+    std::size_t attachedParts = 0;
     uint32_t frozenPass = 0;
     uint32_t lastPass = 0;
 };

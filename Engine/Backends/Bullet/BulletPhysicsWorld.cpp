@@ -38,6 +38,8 @@ void BulletPhysicsWorld::DiscoverVolumes(std::size_t& seen) {
 }
 
 void BulletPhysicsWorld::Discover() {
+    if (scene.AttachedParts() == seenParts) return;
+    seenParts = scene.AttachedParts();
     if (bodyOfObject.size() < scene.ObjectCount() + 1) bodyOfObject.resize(scene.ObjectCount() + 1, -1);
     const std::vector<Component*>& bodyParts = scene.PartsOf<PhysicsBody>();
     for (; seenBodies < bodyParts.size(); ++seenBodies) {
