@@ -77,20 +77,38 @@ Mat4 GameObject::LocalMatrix() const { return TransformMath::Compose(localPositi
 namespace {
 
 // Bit for bit, so a cached matrix is exactly what composing again would give (-0 and NaN included).
-bool SameBits(const Vec3& a, const Vec3& b) { return std::memcmp(&a, &b, sizeof(Vec3)) == 0; }
+// Compared as integers, without branches: the check runs hundreds of times a frame, and a call
+// to the library's memcmp costs more than the compare itself.
+bool SameBits(const Vec3& a, const Vec3& b) {
+    uint32_t x[3], y[3];
+    std::memcpy(x, &a, sizeof x);
+    std::memcpy(y, &b, sizeof y);
+    return ((x[0] ^ y[0]) | (x[1] ^ y[1]) | (x[2] ^ y[2])) == 0;
+}
 
 }  // namespace
 
 uint32_t GameObject::Resolve() const {
+    // While transforms are frozen, one check an object is enough: nothing can have moved since.
+    const uint32_t pass = scene.FrozenPass();
+    if (pass != 0 && check.pass == pass) return check.version;
+    check.pass = pass;
     const uint32_t parentVersion = parent != nullptr ? parent->Resolve() : 0;
     const bool localSame = check.version != 0 && SameBits(check.position, localPosition) &&
                            SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);
     if (localSame && check.parent == parent && check.parentVersion == parentVersion) return check.version;
     if (!localSame) {
+        // An object that only slides (a moving plate) keeps its turn and scale: the matrix takes
+        // the new position alone, exactly as composing it again would give it.
+        const bool slid =
+            check.version != 0 && SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);
         check.position = localPosition;
         check.rotation = localRotation;
         check.scale = localScale;
-        local = LocalMatrix();
+        if (slid)
+            local[3] = Vec4(localPosition, 1.0f);
+        else
+            local = LocalMatrix();
     }
     world = parent != nullptr ? parent->world * local : local;
     check.parent = parent;

@@ -37,6 +37,8 @@ private:
     struct WorldCheck {
         uint32_t version = 0;
         uint32_t parentVersion = 0;
+        // The scene's frozen-transform pass in which the check last ran (0: outside any).
+        uint32_t pass = 0;
         const GameObject* parent = nullptr;
         // The local values the cached matrices were made from.
         Vec3 position{0.0f};

@@ -46,6 +46,7 @@ Behaviour* Scene::Register(Component* part) {
     std::vector<Component*>& sameType = registry[std::type_index(typeid(*part))];
     part->partIndex = static_cast<unsigned>(sameType.size());
     sameType.push_back(part);
+    ++attachedParts;
     auto* behaviour = dynamic_cast<Behaviour*>(part);
     if (behaviour == nullptr) return nullptr;
     behaviour->sceneIndex = behaviours.size();
@@ -112,5 +113,14 @@ void Scene::BroadcastAppPause(bool paused) {
 void Scene::BroadcastAppFocus(bool focused) {
     WalkLive([focused](Behaviour& behaviour) { behaviour.OnAppFocus(focused); });
 }
+
+Scene::FrozenTransforms::FrozenTransforms(Scene& owner) : scene(owner) {
+    KIV_ASSERT(scene.frozenPass == 0, "Scene::FrozenTransforms opened inside another; open one at a time");
+    // 0 means "no pass": a wrapped counter skips it.
+    if (++scene.lastPass == 0) scene.lastPass = 1;
+    scene.frozenPass = scene.lastPass;
+}
+
+Scene::FrozenTransforms::~FrozenTransforms() { scene.frozenPass = 0; }
 
 }  // namespace Engine

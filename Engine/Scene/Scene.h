@@ -44,6 +44,10 @@ public:
         return it == registry.end() ? none : it->second;
     }
 
+    /// How many parts were ever attached: a system that looks for new parts of its types can
+    /// skip the look while this has not changed.
+    std::size_t AttachedParts() const { return attachedParts; }
+
     /// Files a part of type T that wants its system to look at it (a sound played), so the
     /// system can leave its idle parts alone. The part's owner sees that it is filed at most once
     /// until taken.
@@ -64,6 +68,22 @@ public:
     /// True while the object with that id is active in the hierarchy; lets a system that keeps
     /// ids skip inactive objects without reaching them.
     bool ObjectActive(uint32_t id) const { return activeObjects.Test(id); }
+
+    /// While one lives, no code may write a transform (local values, parents): each object's
+    /// world transform is then checked once, at its first use, and not again on later uses. For
+    /// systems that read many transforms sharing parents, such as the physics sync. Not nested.
+    class FrozenTransforms {
+    public:
+        explicit FrozenTransforms(Scene& scene);
+        FrozenTransforms(const FrozenTransforms&) = delete;
+        FrozenTransforms& operator=(const FrozenTransforms&) = delete;
+        ~FrozenTransforms();
+
+    private:
+        Scene& scene;
+    };
+    /// The open frozen-transform pass, 0 when none is open.
+    uint32_t FrozenPass() const { return frozenPass; }
 
     /// Frame stages; each walks the behaviours present when it starts, so objects made during
     /// a stage join from the next one.
@@ -111,6 +131,9 @@ private:
     std::unordered_map<std::type_index, std::vector<Component*>> registry;
     std::unordered_map<std::type_index, std::vector<Component*>> woken;
     std::size_t initializedUpTo = 0;
+    std::size_t attachedParts = 0;
+    uint32_t frozenPass = 0;
+    uint32_t lastPass = 0;
 };
 
 }  // namespace Engine

@@ -49,6 +49,9 @@ BulletContext::BulletContext()
     world.getDispatchInfo().m_deterministicOverlappingPairs = true;
     // Most volumes stand still; the world refreshes the boxes of the ones that move.
     world.setForceUpdateAllAabbs(false);
+    // A moved box is paired once a step, all together, rather than searched against both trees
+    // the moment it moves: a track of sliding plates moves a few dozen boxes every step.
+    broadphase.m_deferedcollide = true;
 }
 
 BulletContext::~BulletContext() {
@@ -58,6 +61,17 @@ BulletContext::~BulletContext() {
 }
 
 void BulletContext::Add(btRigidBody& body) { world.addRigidBody(&body, 0, 0); }
+
+void BulletContext::Withdraw(btRigidBody& body) { world.removeRigidBody(&body); }
+
+void BulletContext::Restore(btRigidBody& body, int uid) {
+    // The broadphase numbers proxies from a counter; the new proxy takes the old number, and the
+    // counter goes back to where it was (the number is free: its proxy was destroyed).
+    const int counter = broadphase.m_gid;
+    broadphase.m_gid = uid - 1;
+    world.addRigidBody(&body, 0, 0);
+    broadphase.m_gid = counter;
+}
 
 void BulletContext::Enable(btCollisionObject& object, int group) {
     btBroadphaseProxy* proxy = object.getBroadphaseHandle();

@@ -56,6 +56,12 @@ public:
 
     /// Adds the object to the simulation, filtered out until Enable.
     void Add(btRigidBody& body);
+    /// Takes an object out of the simulation (its pairs and contacts go with it), so the
+    /// library's per-step walks and its broadphase trees hold only what takes part.
+    void Withdraw(btRigidBody& body);
+    /// Puts a withdrawn object back, filtered out until Enable, under the broadphase id it had
+    /// (`uid`): pairs are visited and contacts solved in id order, so it keeps its place.
+    void Restore(btRigidBody& body, int uid);
     /// Lets the object collide again as `group`; pairs it with what it overlaps now.
     void Enable(btCollisionObject& object, int group);
     /// Takes the object out of collision detection and drops its pairs (their contacts end).

@@ -38,6 +38,8 @@ void BulletPhysicsWorld::DiscoverVolumes(std::size_t& seen) {
 }
 
 void BulletPhysicsWorld::Discover() {
+    if (scene.AttachedParts() == seenParts) return;
+    seenParts = scene.AttachedParts();
     if (bodyOfObject.size() < scene.ObjectCount() + 1) bodyOfObject.resize(scene.ObjectCount() + 1, -1);
     const std::vector<Component*>& bodyParts = scene.PartsOf<PhysicsBody>();
     for (; seenBodies < bodyParts.size(); ++seenBodies) {
@@ -59,16 +61,20 @@ void BulletPhysicsWorld::Step(float delta) {
     KIV_ASSERT(delta > 0.0f, "BulletPhysicsWorld::Step(%g): the step must be positive", static_cast<double>(delta));
     stepping = true;
     Discover();
-    // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
-    for (std::size_t i = 0; i < volumes.size(); ++i) {
-        // Most volumes sit on inactive pooled objects, out of the simulation: nothing to do. What
-        // they skip is compared again when they come back, so they return where they are.
-        if (volumesEngaged[i] == 0 && !scene.ObjectActive(volumeObjects[i])) continue;
-        volumes[i]->Sync(*context, delta);
-        volumesEngaged[i] = volumes[i]->Engaged() ? 1 : 0;
+    {
+        // The syncs only read the scene: volumes sharing a parent chain check it once.
+        const Scene::FrozenTransforms frozen(scene);
+        // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
+        for (std::size_t i = 0; i < volumes.size(); ++i) {
+            // Most volumes sit on inactive pooled objects, out of the simulation: nothing to do.
+            // What they skip is compared again when they come back, so they return where they are.
+            if (volumesEngaged[i] == 0 && !scene.ObjectActive(volumeObjects[i])) continue;
+            volumes[i]->Sync(*context, delta);
+            volumesEngaged[i] = volumes[i]->Engaged() ? 1 : 0;
+        }
+        const btVector3 acceleration = BulletMath::ToBullet(gravity);
+        for (const auto& body : bodies) body->Sync(*context, acceleration);
     }
-    const btVector3 acceleration = BulletMath::ToBullet(gravity);
-    for (const auto& body : bodies) body->Sync(*context, acceleration);
 
     context->world.stepSimulation(delta, 0, delta);
 

@@ -47,6 +47,7 @@ private:
     std::vector<int32_t> bodyOfObject;
     ContactTracker contacts;
     Vec3 gravity{0.0f, -9.81f, 0.0f};
+    std::size_t seenParts = 0;
     std::size_t seenBodies = 0;
     std::size_t seenBoxes = 0;
     std::size_t seenSpheres = 0;

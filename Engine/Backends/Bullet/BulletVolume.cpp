@@ -108,6 +108,26 @@ void BulletVolume::Sync(BulletContext& context, float delta) {
     SyncStandalone(context, wanted && !solidOfBody, moved, resized, delta);
 }
 
+void BulletVolume::MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
+                                  btVector3& angular) {
+    // The turn is the costly part (a matrix inverse, a quaternion, an arc cosine), and a sliding
+    // volume asks for the same one every step: it is kept for the last pair of orientations.
+    const bool sameTurn = turnKnown && turnDelta == delta &&
+                          std::memcmp(&from.getBasis(), &turnFrom, sizeof turnFrom) == 0 &&
+                          std::memcmp(&to.getBasis(), &turnTo, sizeof turnTo) == 0;
+    if (sameTurn) {
+        linear = (to.getOrigin() - from.getOrigin()) / btScalar(delta);
+        angular = turnVelocity;
+        return;
+    }
+    btTransformUtil::calculateVelocity(from, to, delta, linear, angular);
+    turnFrom = from.getBasis();
+    turnTo = to.getBasis();
+    turnDelta = delta;
+    turnVelocity = angular;
+    turnKnown = true;
+}
+
 void BulletVolume::CreateStandalone(BulletContext& context) {
     // Mass 0 and kinematic: the library never moves it, and a body resting on it takes the
     // velocity it is given when its object moves.
@@ -120,6 +140,7 @@ void BulletVolume::CreateStandalone(BulletContext& context) {
     standalone->setUserIndex(id);
     standalone->setUserIndex2(static_cast<int>(object.Id()));
     context.Add(*standalone);
+    standaloneUid = standalone->getBroadphaseHandle()->getUid();
 }
 
 void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta) {
@@ -128,11 +149,13 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
     if (standaloneOn && wanted && group == standaloneGroup && !moved && !moving && part.isTrigger == standaloneTrigger)
         return;
     if (standaloneOn && (!wanted || group != standaloneGroup)) {
-        context.Disable(*standalone);
+        // Out of the simulation while unwanted: most volumes sit on idle pooled objects.
+        context.Withdraw(*standalone);
         standaloneOn = false;
     }
     if (!wanted) return;
-    if (!standalone) CreateStandalone(context);
+    const bool fresh = !standalone;
+    if (fresh) CreateStandalone(context);
 
     if (part.isTrigger != standaloneTrigger) {
         const int flags = standalone->getCollisionFlags();
@@ -148,6 +171,7 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         standalone->setLinearVelocity(btVector3(0, 0, 0));
         standalone->setAngularVelocity(btVector3(0, 0, 0));
         moving = false;
+        if (!fresh) context.Restore(*standalone, standaloneUid);
         // Pairs where neither side is awake are skipped: a body's trigger stays awake (it meets
         // still volumes), a body-less volume sleeps (it only meets bodies, which are awake).
         standalone->forceActivationState(group == BULLET_GROUP_BODY ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
@@ -159,7 +183,7 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
     if (moved) {
         // The motion since the last step becomes the velocity that bodies touching it feel.
         btVector3 linear, angular;
-        btTransformUtil::calculateVelocity(standalone->getWorldTransform(), placement, delta, linear, angular);
+        MotionVelocity(standalone->getWorldTransform(), placement, delta, linear, angular);
         standalone->setWorldTransform(placement);
         standalone->setInterpolationWorldTransform(placement);
         standalone->setLinearVelocity(linear);

@@ -51,6 +51,9 @@ private:
     bool Resize(const btVector3& scale);
     void SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta);
     void CreateStandalone(BulletContext& context);
+    /// The velocities a move from `from` to `to` in `delta` seconds gives what touches the volume.
+    void MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
+                        btVector3& angular);
 
     std::unique_ptr<btConvexInternalShape> shape;
     bool isBox;
@@ -72,10 +75,18 @@ private:
     btTransform placement = btTransform::getIdentity();
 
     std::unique_ptr<btRigidBody> standalone;
+    /// Its broadphase id, kept while it is out of the simulation.
+    int standaloneUid = 0;
     bool standaloneOn = false;
     int standaloneGroup = 0;
     bool standaloneTrigger = false;
     bool moving = false;
+    // The last turn between steps that MotionVelocity worked out.
+    btMatrix3x3 turnFrom = btMatrix3x3::getIdentity();
+    btMatrix3x3 turnTo = btMatrix3x3::getIdentity();
+    float turnDelta = 0.0f;
+    btVector3 turnVelocity{0, 0, 0};
+    bool turnKnown = false;
 };
 
 }  // namespace Engine

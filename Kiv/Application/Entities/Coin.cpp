@@ -19,7 +19,8 @@ void Coin::Tick() {
     if (!states.create || controller->state != State::GAME) return;
     // A little behind the ball's centre: a pickup it is touching is still collected.
     constexpr float kPassed = 3.0f;
-    if (gameObject->WorldPosition().z < controller->character->FrameZ() - kPassed) Destroy(true);
+    // Still created and in GAME: the element's own test has just read where it is.
+    if (tickZ < controller->character->FrameZ() - kPassed) Destroy(true);
 }
 
 }  // namespace Kiv::Application::Entities

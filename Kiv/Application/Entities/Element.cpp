@@ -93,7 +93,8 @@ void Element::Tick() {
     UpdateColor();
     if (controller->state != State::GAME) return;
     const float ball = controller->character->FrameZ();
-    if (gameObject->WorldPosition().z >= ball - kRecycleDistance) return;
+    tickZ = gameObject->WorldPosition().z;
+    if (tickZ >= ball - kRecycleDistance) return;
     // Destroying a node leaves the hierarchy as it is, so the children list is stable here.
     for (Engine::GameObject* child : gameObject->Children())
         if (Node* node = child->Get<Node>()) node->Destroy(true);

@@ -60,6 +60,10 @@ public:
     /// Every frame while created: UpdateColor, then the recycling behind the ball (GAME only),
     /// which also destroys the nodes of the direct children (the pickups on a plate).
     void Tick() override;
+
+protected:
+    /// The world z the recycling test of the running Tick read (during GAME, while created).
+    float tickZ = 0.0f;
 };
 
 }  // namespace Kiv::Application::Entities

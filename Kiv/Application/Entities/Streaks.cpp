@@ -62,27 +62,27 @@ void Streaks::Place(std::size_t index) {
 void Streaks::LateTick() {
     if (paused || ages.empty()) return;
     const double delta = std::max(static_cast<double>(Platform::Application::DeltaTime()), 0.0);
+    // Three plain passes over the arrays, each without branches the compiler cannot flatten:
+    // age (a streak born this frame keeps its age 0), drop the finished, place the rest.
+    const std::size_t count = ages.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        ages[i] += fresh[i] != 0 ? 0.0 : delta;
+        fresh[i] = 0;
+    }
     std::vector<Engine::QuadField::Quad>& quads = field->quads;
     for (std::size_t i = 0; i < ages.size();) {
-        if (fresh[i] != 0) {
-            fresh[i] = 0;
+        if (ages[i] < kLife - kTimeEpsilon) {
             ++i;
             continue;
         }
-        ages[i] += delta;
-        if (ages[i] >= kLife - kTimeEpsilon) {
-            // Swap with the last: the order of soft blended streaks does not show.
-            ages[i] = ages.back();
-            fresh[i] = fresh.back();
-            quads[i] = quads.back();
-            ages.pop_back();
-            fresh.pop_back();
-            quads.pop_back();
-            continue;
-        }
-        Place(i);
-        ++i;
+        // Swap with the last: the order of soft blended streaks does not show.
+        ages[i] = ages.back();
+        quads[i] = quads.back();
+        ages.pop_back();
+        fresh.pop_back();
+        quads.pop_back();
     }
+    for (std::size_t i = 0; i < ages.size(); ++i) Place(i);
 }
 
 }  // namespace Kiv::Application::Entities

@@ -270,3 +270,50 @@ TEST(PhysicsMotion, ShrinkingToNothingStaysFinite) {
     world.Run(20);
     EXPECT_NEAR(ball->localPosition.y, 1.0f, 0.02f);
 }
+
+// Volumes of idle objects leave the simulation and come back: a ball that touches two of them at
+// once must move exactly as if neither had ever been away (the order contacts are solved in).
+TEST(PhysicsMotion, AVolumeBackFromIdleKeepsItsPlaceInTheSolve) {
+    auto run = [](bool idleFirst) {
+        World world;
+        auto* left = world.Box("left", {-2.0f, 0, 0}, {4, 1, 40});
+        auto* right = world.Box("right", {2.0f, 0, 0}, {4, 1, 40});
+        right->localRotation = Vec3(0, 0, 2);
+        auto* ball = world.Ball("ball", {0.05f, 3, -15});
+        BodyOf(ball).velocity = Vec3(0.3f, 0, 5);
+        world.Run(2);
+        if (idleFirst) {
+            for (auto* box : {left, right}) box->SetActive(false);
+            world.Run(1);
+            // Back in the other order, so their return order differs from their first.
+            for (auto* box : {right, left}) box->SetActive(true);
+        }
+        world.Run(idleFirst ? 198 : 199);
+        return std::vector<Vec3>{ball->localPosition, ball->localRotation, BodyOf(ball).velocity};
+    };
+    const std::vector<Vec3> steady = run(false), cycled = run(true);
+    EXPECT_GT(steady[0].z, -10.0f);  // it rolled along the seam
+    for (std::size_t i = 0; i < steady.size(); ++i) EXPECT_TRUE(SameBits(steady[i], cycled[i])) << i;
+}
+
+// A surface that slides and then turns: its turn reaches what rests on it from the first turning
+// step (the slide's turn, none, must not be taken for it).
+TEST(PhysicsMotion, ASurfaceThatStartsTurningCarriesTheBallAround) {
+    World world;
+    auto* platform = world.Box("platform", {0, 0, 0}, {10, 1, 10});
+    auto* ball = world.Ball("ball", {3, 1, 0});
+    BodyOf(ball).material.friction = 1.0f;
+    BodyOf(ball).freezeRotation = true;
+    world.Run(25);
+    for (int i = 0; i < 10; ++i) {
+        platform->localPosition.x += 0.001f;
+        world.Run(1);
+    }
+    EXPECT_NEAR(BodyOf(ball).velocity.z, 0.0f, 0.01f);
+    // 50 degrees a second about y: the ball's side of the platform moves along z at about 2.6.
+    for (int i = 0; i < 25; ++i) {
+        platform->localRotation.y += 1.0f;
+        world.Run(1);
+    }
+    EXPECT_GT(std::fabs(BodyOf(ball).velocity.z), 1.0f);
+}

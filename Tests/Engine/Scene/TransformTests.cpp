@@ -92,3 +92,44 @@ TEST(GameObject, WorldMatrixFollowsLocalChangesUpTheHierarchy) {
     const Engine::Mat4 composed = top->LocalMatrix() * mid->LocalMatrix();
     EXPECT_EQ(mid->WorldMatrix(), composed);
 }
+
+// Inside a frozen pass each object is checked once: moves made before it are seen by every
+// object of the chain, and moves made after it closes are seen again.
+TEST(GameObject, FrozenTransformsSeeMovesMadeBeforeAndAfterThePass) {
+    Engine::Scene scene;
+    auto* top = scene.CreateObject("top");
+    auto* left = scene.CreateObject("left", top);
+    auto* right = scene.CreateObject("right", top);
+    left->localPosition = {-1, 0, 0};
+    right->localPosition = {1, 0, 0};
+    ExpectNear(left->WorldPosition(), {-1, 0, 0});
+    for (int round = 1; round <= 2; ++round) {
+        top->localPosition = {0, static_cast<float>(round), 0};
+        const Engine::Scene::FrozenTransforms frozen(scene);
+        // The shared parent is checked through the first child, then taken as it is.
+        ExpectNear(Engine::Vec3(left->WorldMatrix()[3]), {-1, static_cast<float>(round), 0});
+        ExpectNear(Engine::Vec3(right->WorldMatrix()[3]), {1, static_cast<float>(round), 0});
+        EXPECT_EQ(right->WorldVersion(), right->WorldVersion());
+    }
+    EXPECT_EQ(scene.FrozenPass(), 0u);
+    top->localPosition = {0, 5, 0};
+    ExpectNear(right->WorldPosition(), {1, 5, 0});
+}
+
+// An object that only slides takes the new position into its cached matrix; a turn or a new
+// scale after the slide is composed again in full. Each must equal composing from scratch.
+TEST(GameObject, SlidesTurnsAndScalesGiveTheComposedMatrix) {
+    Engine::Scene scene;
+    auto* plate = scene.CreateObject("plate");
+    plate->localRotation = {39.8f, 0.0f, 0.0f};
+    plate->WorldMatrix();
+    const auto composed = [&] { return plate->LocalMatrix(); };
+    plate->localPosition = {-0.2f, -1625.9353f, 850.0f};
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+    plate->localPosition.x = 0.3f;
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+    plate->localRotation.y = 15.0f;
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+    plate->localScale = {2.0f, 1.0f, 0.5f};
+    EXPECT_EQ(plate->WorldMatrix(), composed());
+}
