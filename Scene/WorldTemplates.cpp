@@ -266,6 +266,9 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
                                  &e->decoration5, &e->decoration6, &e->decoration7};
     for (int style = 1; style <= 7; ++style) *decorations[style - 1] = t.Pool("decorations", world, t.Decoration(style));
     e->plate = t.Pool("plates", world, t.Plate());
+    // Looked up now, not on the frame a run's first slope or winter plate appears.
+    for (const int32_t skin : {Entities::Plate::kSlopeTexture, Entities::Plate::kWinterTexture})
+        assets.GetTexture(Entities::Plate::SkinTexture(skin));
     e->boost = t.Pool("boosts", world, t.Simple<Entities::Boost>("Boost", MeshKind::BOX, {3, 0.1f, 4}, Rgba{1, 0.85f, 0.1f, 1}));
     e->coin = t.Pool("gems", world, t.Pickup(false, pickupSound));
     e->characterDecoration1 = t.Pool("sparks", world,
