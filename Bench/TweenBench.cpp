@@ -71,9 +71,11 @@ BENCHMARK(UpdateRunningTweens)
 
 // What a game frame pays: the world's tweens are scene nodes animated through the framework,
 // gems bobbing by relative moves and moving plates sliding back and forth, both on the sine ease
-// and both two-step loops. A run keeps a few dozen going; 256 also covers a busy screen.
+// and both two-step loops. A run keeps a few dozen going; 256 also covers a busy screen. The
+// default ease beside the sine shows what the engine costs apart from the maths library.
 void UpdateGameTweens(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const auto ease = static_cast<Engine::Ease>(state.range(1));
     Engine::TweenEngine engine(static_cast<uint32_t>(count), static_cast<uint32_t>(2 * count));
     Kiv::TweenLibrary::Use(&engine);
     {
@@ -84,12 +86,12 @@ void UpdateGameTweens(benchmark::State& state) {
             node->Create(true);
             const double time = 0.5 + 0.1 * (i % 7);
             if (i % 2 == 0) {
-                node->Sequence({Kiv::Tweener_Move::MoveBy(node, time, 0.0, 0.4, 0.0).SetEase(Engine::Ease::IN_OUT_SINE),
-                                Kiv::Tweener_Move::MoveBy(node, time, 0.0, -0.4, 0.0).SetEase(Engine::Ease::IN_OUT_SINE),
+                node->Sequence({Kiv::Tweener_Move::MoveBy(node, time, 0.0, 0.4, 0.0).SetEase(ease),
+                                Kiv::Tweener_Move::MoveBy(node, time, 0.0, -0.4, 0.0).SetEase(ease),
                                 Kiv::Tweener_Misc::Loops(node)});
             } else {
-                node->Sequence({Kiv::Tweener_Move::Move(node, time, 2.0, -1.0, 5.0).SetEase(Engine::Ease::IN_OUT_SINE),
-                                Kiv::Tweener_Move::Move(node, time, -2.0, -1.0, 5.0).SetEase(Engine::Ease::IN_OUT_SINE),
+                node->Sequence({Kiv::Tweener_Move::Move(node, time, 2.0, -1.0, 5.0).SetEase(ease),
+                                Kiv::Tweener_Move::Move(node, time, -2.0, -1.0, 5.0).SetEase(ease),
                                 Kiv::Tweener_Misc::Loops(node)});
             }
         }
@@ -103,7 +105,10 @@ void UpdateGameTweens(benchmark::State& state) {
     }
     Kiv::TweenLibrary::Use(nullptr);
 }
-BENCHMARK(UpdateGameTweens)->ArgName("tweens")->Arg(32)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(UpdateGameTweens)
+    ->ArgNames({"tweens", "ease"})
+    ->ArgsProduct({{32, 256}, {static_cast<int>(Engine::Ease::IN_OUT_SINE), static_cast<int>(Engine::Ease::OUT_QUAD)}})
+    ->Unit(benchmark::kMicrosecond);
 
 // Steady churn on top of running tweens: each frame kills the oldest short sequences and makes
 // new ones (a tween, a wait and a callback), as screens and pooled world objects do.

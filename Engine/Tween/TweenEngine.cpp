@@ -168,8 +168,8 @@ inline void TweenEngine::Advance(SequenceRecord& sequence, double delta) {
 // Records of a busy scene come from memory: asking for them a few sequences ahead overlaps the
 // waits. The tween is asked for later than its sequence, whose line names it.
 inline void TweenEngine::Prefetch(std::size_t position) {
-    constexpr std::size_t kSequenceAhead = 32;
-    constexpr std::size_t kTweenAhead = 16;
+    constexpr std::size_t kSequenceAhead = 16;
+    constexpr std::size_t kTweenAhead = 8;
     if (position + kSequenceAhead < order.size()) __builtin_prefetch(&sequences[order[position + kSequenceAhead]]);
     if (position + kTweenAhead < order.size()) {
         if (const TweenRecord* tween = sequences[order[position + kTweenAhead]].stepTween) __builtin_prefetch(tween);
