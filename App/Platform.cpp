@@ -1,6 +1,7 @@
 #include "App/Platform.h"
 
 #include <filesystem>
+#include <future>
 
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 #include "Engine/Backends/Null/NullAudioDevice.h"
@@ -37,6 +38,10 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     windowOptions.vsync = options.vsync;
     // Without vsync nothing holds frames back: no frame cap either.
     windowOptions.capFrameRate = options.vsync;
+    // The sound device takes milliseconds of its own to open and needs nothing of the window's:
+    // it opens beside it, so start-up waits for the longer of the two only.
+    std::future<std::unique_ptr<Engine::OpenAlAudioDevice>> audio =
+        std::async(std::launch::async, [] { return Engine::OpenAlAudioDevice::OpenDefault(); });
     auto window = Engine::SdlWindow::Open(windowOptions);
     if (window == nullptr) {
         KIV_LOG_ERROR("no window could be opened (try --headless, or SDL_VIDEODRIVER=offscreen without a display)");
@@ -47,7 +52,7 @@ std::unique_ptr<Platform> Platform::Open(const Options& options) {
     Engine::SdlGamepads& gamepads = window->Gamepads();
     platform->window = std::move(window);
     platform->graphics = std::move(graphics);
-    if (auto audio = Engine::OpenAlAudioDevice::OpenDefault()) platform->audio = std::move(audio);
+    if (auto opened = audio.get()) platform->audio = std::move(opened);
     platform->urlOpener = std::make_unique<Engine::SdlUrlOpener>();
     platform->vibrator = std::make_unique<Engine::SdlRumble>(gamepads);
     platform->windowStatePath = statePath;

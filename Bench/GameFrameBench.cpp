@@ -2,9 +2,12 @@
 // restarted from the home screen's start button, timing only the frames spent in GAME. The
 // bot's steering is timed apart (it stands in for a player), and heap allocations are counted
 // for both. Run: build/Bench/GameFrameBench (pin it: taskset -c 2 build/Bench/GameFrameBench)
+// With STAIRFALL_TRACE_ALLOCATIONS set, the call stack of every allocation counted on a game's
+// frame goes to standard error.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
@@ -47,6 +50,7 @@ void PlayedFrame(benchmark::State& state, GameType mode) {
         Bench::FrameTimes frames(kMeasuredFrames), bot(kMeasuredFrames);
         std::size_t gameAllocations = 0, botAllocations = 0;
         const int runsBefore = runner.Runs();
+        const bool trace = std::getenv("STAIRFALL_TRACE_ALLOCATIONS") != nullptr;
         for (auto _ : state) {
             for (int i = 0; i < kMeasuredFrames; ++i) {
                 const bool playing = game.GetController().state == State::GAME;
@@ -55,7 +59,9 @@ void PlayedFrame(benchmark::State& state, GameType mode) {
                 runner.Step();
                 const Steady::time_point steered = Steady::now();
                 const std::size_t a1 = Bench::allocations.load();
+                Bench::traceAllocations = trace && playing;
                 game.Frame(kFrame);
+                Bench::traceAllocations = false;
                 const Steady::time_point end = Steady::now();
                 if (!playing) continue;
                 botAllocations += a1 - a0;

@@ -2,7 +2,8 @@
 // 540 x 960 with vsync and the frame cap off, restarted from the home screen's start button,
 // timing only frames in GAME (logic, physics, drawing and the wait for the rasteriser). Reports
 // draw calls and program switches per frame. Run: build/Bench/GameplayRenderBench, and with
-// LP_NUM_THREADS=2 for a machine whose software rasteriser has two threads.
+// LP_NUM_THREADS=2 for a machine whose software rasteriser has two threads. With
+// STAIRFALL_TRACE_ALLOCATIONS set, the call stack of every allocation counted goes to standard error.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -57,14 +58,17 @@ void EndlessDrawnFrame(benchmark::State& state) {
         double drawCalls = 0.0, programSwitches = 0.0, maxDrawCalls = 0.0;
         std::size_t allocations = 0;
         const int orphansBefore = graphics->StreamOrphans();
+        const bool trace = std::getenv("STAIRFALL_TRACE_ALLOCATIONS") != nullptr;
         for (auto _ : state) {
             for (int i = 0; i < kMeasuredFrames; ++i) {
                 runner.Step();
                 const bool playing = game.GetController().state == State::GAME;
                 const std::size_t before = Bench::allocations.load();
                 const Steady::time_point start = Steady::now();
+                Bench::traceAllocations = trace && playing;
                 game.Frame(kFrame);
                 graphics->Finish();
+                Bench::traceAllocations = false;
                 const Steady::time_point end = Steady::now();
                 if (!playing) continue;
                 allocations += Bench::allocations.load() - before;

@@ -3,7 +3,13 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Tween/TweenEngine.h"
+#include "Kiv/Node.h"
+#include "Kiv/TweenLibrary.h"
+#include "Kiv/Tweener_Misc.h"
+#include "Kiv/Tweener_Move.h"
 
 namespace {
 
@@ -15,6 +21,7 @@ struct PositionProperty final : Engine::TweenProperty {
     void Set(void* target, const Engine::Vec4& value) const override {
         *static_cast<Engine::Vec3*>(target) = Engine::Vec3(value);
     }
+    Engine::TweenField Field(void* target) const override { return {&static_cast<Engine::Vec3*>(target)->x, 3}; }
 };
 const PositionProperty kPosition;
 
@@ -30,6 +37,12 @@ Engine::Sequence StartMove(Engine::TweenEngine& engine, Engine::Vec3& position, 
 void ReportAllocations(benchmark::State& state, std::size_t before) {
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(Bench::allocations.load() - before),
                                                             benchmark::Counter::kAvgIterations);
+}
+
+// Seconds per running tween per update, printed beside the time of a whole update.
+void ReportPerTween(benchmark::State& state, int count) {
+    state.counters["per_tween"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // Updating many running tweens: the per-frame cost of the engine in a busy scene, with the
@@ -48,11 +61,53 @@ void UpdateRunningTweens(benchmark::State& state) {
         benchmark::DoNotOptimize(positions.data());
     }
     ReportAllocations(state, before);
+    ReportPerTween(state, count);
 }
 BENCHMARK(UpdateRunningTweens)
     ->ArgNames({"tweens", "ease"})
     ->Args({10000, static_cast<int>(Engine::Ease::OUT_QUAD)})
     ->Args({10000, static_cast<int>(Engine::Ease::OUT_ELASTIC)})
+    ->Unit(benchmark::kMicrosecond);
+
+// What a game frame pays: the world's tweens are scene nodes animated through the framework,
+// gems bobbing by relative moves and moving plates sliding back and forth, both on the sine ease
+// and both two-step loops. A run keeps a few dozen going; 256 also covers a busy screen. The
+// default ease beside the sine shows what the engine costs apart from the maths library.
+void UpdateGameTweens(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const auto ease = static_cast<Engine::Ease>(state.range(1));
+    Engine::TweenEngine engine(static_cast<uint32_t>(count), static_cast<uint32_t>(2 * count));
+    Kiv::TweenLibrary::Use(&engine);
+    {
+        Engine::Scene scene;
+        for (int i = 0; i < count; ++i) {
+            auto* node = scene.CreateObject("node")->Add<Kiv::Node>();
+            scene.InitializePending();
+            node->Create(true);
+            const double time = 0.5 + 0.1 * (i % 7);
+            if (i % 2 == 0) {
+                node->Sequence({Kiv::Tweener_Move::MoveBy(node, time, 0.0, 0.4, 0.0).SetEase(ease),
+                                Kiv::Tweener_Move::MoveBy(node, time, 0.0, -0.4, 0.0).SetEase(ease),
+                                Kiv::Tweener_Misc::Loops(node)});
+            } else {
+                node->Sequence({Kiv::Tweener_Move::Move(node, time, 2.0, -1.0, 5.0).SetEase(ease),
+                                Kiv::Tweener_Move::Move(node, time, -2.0, -1.0, 5.0).SetEase(ease),
+                                Kiv::Tweener_Misc::Loops(node)});
+            }
+        }
+        for (int i = 0; i < 120; ++i) engine.Update(kFrame, kFrame);
+
+        const std::size_t before = Bench::allocations.load();
+        for (auto _ : state) engine.Update(kFrame, kFrame);
+        ReportAllocations(state, before);
+        ReportPerTween(state, count);
+        engine.Clear();
+    }
+    Kiv::TweenLibrary::Use(nullptr);
+}
+BENCHMARK(UpdateGameTweens)
+    ->ArgNames({"tweens", "ease"})
+    ->ArgsProduct({{32, 256}, {static_cast<int>(Engine::Ease::IN_OUT_SINE), static_cast<int>(Engine::Ease::OUT_QUAD)}})
     ->Unit(benchmark::kMicrosecond);
 
 // Steady churn on top of running tweens: each frame kills the oldest short sequences and makes

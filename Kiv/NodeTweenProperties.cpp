@@ -15,6 +15,10 @@ Base& NodeOf(void* target) { return *static_cast<Base*>(target); }
 Engine::Vec4 FromColor(const Engine::Rgba& c) { return Engine::Vec4(c.r, c.g, c.b, c.a); }
 Engine::Rgba ToColor(const Engine::Vec4& v) { return Engine::Rgba{v.x, v.y, v.z, v.w}; }
 
+Engine::TweenField FieldOf(Engine::Vec3& v) { return {&v.x, 3}; }
+Engine::TweenField FieldOf(Engine::Vec2& v) { return {&v.x, 2}; }
+Engine::TweenField FieldOf(float& v) { return {&v, 1}; }
+Engine::TweenField FieldOf(Engine::Rgba& c) { return {&c.r, 4}; }
 
 template <typename T>
 T& Need(T* part, const Base& node, const char* what) {
@@ -36,6 +40,11 @@ struct Position final : Engine::TweenProperty {
         else
             node.gameObject->localPosition = Engine::Vec3(value);
     }
+    Engine::TweenField Field(void* target) const override {
+        Base& node = NodeOf(target);
+        if (auto* rect = node.components.rectTransform) return FieldOf(rect->anchoredPosition);
+        return FieldOf(node.gameObject->localPosition);
+    }
 };
 
 struct WorldRotation final : Engine::TweenProperty {
@@ -50,6 +59,7 @@ struct LocalRotation final : Engine::TweenProperty {
     void Set(void* target, const Engine::Vec4& value) const override {
         NodeOf(target).gameObject->localRotation = Engine::Vec3(value);
     }
+    Engine::TweenField Field(void* target) const override { return FieldOf(NodeOf(target).gameObject->localRotation); }
 };
 
 struct LocalScale final : Engine::TweenProperty {
@@ -57,14 +67,15 @@ struct LocalScale final : Engine::TweenProperty {
     void Set(void* target, const Engine::Vec4& value) const override {
         NodeOf(target).gameObject->localScale = Engine::Vec3(value);
     }
+    Engine::TweenField Field(void* target) const override { return FieldOf(NodeOf(target).gameObject->localScale); }
 };
 
 // A float or vector field of one part of the node, as (x), or (x, y).
-template <typename Part, Part* Components::*Slot, auto Field>
+template <typename Part, Part* Components::*Slot, auto Member>
 struct PartField final : Engine::TweenProperty {
     Engine::Vec4 Get(void* target) const override {
         Base& node = NodeOf(target);
-        const auto& value = Need(node.components.*Slot, node, "animated part").*Field;
+        const auto& value = Need(node.components.*Slot, node, "animated part").*Member;
         if constexpr (std::is_same_v<std::decay_t<decltype(value)>, float>)
             return Engine::Vec4(value, 0.0f, 0.0f, 0.0f);
         else
@@ -72,30 +83,39 @@ struct PartField final : Engine::TweenProperty {
     }
     void Set(void* target, const Engine::Vec4& value) const override {
         Base& node = NodeOf(target);
-        auto& field = Need(node.components.*Slot, node, "animated part").*Field;
+        auto& field = Need(node.components.*Slot, node, "animated part").*Member;
         if constexpr (std::is_same_v<std::decay_t<decltype(field)>, float>)
             field = value.x;
         else
             field = Engine::Vec2(value);
     }
+    Engine::TweenField Field(void* target) const override {
+        Base& node = NodeOf(target);
+        return FieldOf(Need(node.components.*Slot, node, "animated part").*Member);
+    }
 };
 
 // A colour held in one part of the node; the alpha form animates only its alpha (in x), so
 // a recolouring while a fade runs is kept.
-template <typename Part, Part* Components::*Slot, Engine::Rgba Part::*Field, bool AlphaOnly>
+template <typename Part, Part* Components::*Slot, Engine::Rgba Part::*Member, bool AlphaOnly>
 struct PartColor final : Engine::TweenProperty {
     Engine::Vec4 Get(void* target) const override {
         Base& node = NodeOf(target);
-        const Engine::Rgba& color = Need(node.components.*Slot, node, "coloured part").*Field;
+        const Engine::Rgba& color = Need(node.components.*Slot, node, "coloured part").*Member;
         return AlphaOnly ? Engine::Vec4(color.a, 0.0f, 0.0f, 0.0f) : FromColor(color);
     }
     void Set(void* target, const Engine::Vec4& value) const override {
         Base& node = NodeOf(target);
-        Engine::Rgba& color = Need(node.components.*Slot, node, "coloured part").*Field;
+        Engine::Rgba& color = Need(node.components.*Slot, node, "coloured part").*Member;
         if (AlphaOnly)
             color.a = value.x;
         else
             color = ToColor(value);
+    }
+    Engine::TweenField Field(void* target) const override {
+        Base& node = NodeOf(target);
+        Engine::Rgba& color = Need(node.components.*Slot, node, "coloured part").*Member;
+        return AlphaOnly ? FieldOf(color.a) : FieldOf(color);
     }
 };
 

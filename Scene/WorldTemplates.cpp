@@ -21,6 +21,7 @@
 #include "Kiv/Application/Entities/Trampoline.h"
 #include "Kiv/Application/Generator.h"
 #include "Kiv/Application/Generators/Plate.h"
+#include "Scene/PoolWarmer.h"
 #include "Scene/Screens/WheelLayout.h"
 #include "Scene/SoundPart.h"
 
@@ -266,6 +267,9 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
                                  &e->decoration5, &e->decoration6, &e->decoration7};
     for (int style = 1; style <= 7; ++style) *decorations[style - 1] = t.Pool("decorations", world, t.Decoration(style));
     e->plate = t.Pool("plates", world, t.Plate());
+    // Looked up now, not on the frame a run's first slope or winter plate appears.
+    for (const int32_t skin : {Entities::Plate::kSlopeTexture, Entities::Plate::kWinterTexture})
+        assets.GetTexture(Entities::Plate::SkinTexture(skin));
     e->boost = t.Pool("boosts", world, t.Simple<Entities::Boost>("Boost", MeshKind::BOX, {3, 0.1f, 4}, Rgba{1, 0.85f, 0.1f, 1}));
     e->coin = t.Pool("gems", world, t.Pickup(false, pickupSound));
     e->characterDecoration1 = t.Pool("sparks", world,
@@ -291,21 +295,6 @@ void BuildWorldPools(Engine::Scene& scene, Controller* controller, GameObject* r
     controller->generator = generator;
 }
 
-void WarmWorldPools(Controller& controller) {
-    // The most live elements each pool reached over 200 000 autoplayed frames (all seven track
-    // styles, boosts, wins and losses), with about a quarter more on top.
-    constexpr int32_t kDecorations = 280, kPlates = 100, kJumpDisks = 16, kFinishPlates = 32;
-    Elements& elements = *controller.elements;
-    for (int32_t style = 1; style <= 7; ++style) elements.Decoration(style)->Warm(kDecorations);
-    elements.plate->Warm(kPlates);
-    elements.characterDecoration3->Warm(20);
-    elements.coin->Warm(50);
-    elements.chrGift->Warm(56);
-    elements.jumpDisk->Warm(kJumpDisks);
-    elements.finishPlate->Warm(kFinishPlates);
-    // Created elements move under the world and stay there.
-    GameObject* world = controller.environment->parent->gameObject;
-    world->ReserveChildren(world->Children().size() + 7 * kDecorations + kPlates + kJumpDisks + kFinishPlates);
-}
+void WarmWorldPools(Controller& controller) { controller.elements->gameObject->Add<PoolWarmer>()->Start(controller); }
 
 }  // namespace Scene

@@ -14,9 +14,10 @@ namespace Scene {
 void BuildWorldPools(Engine::Scene& scene, Kiv::Application::Controller* controller, Engine::GameObject* root,
                      Engine::GameObject* canvas, Engine::AssetRegistry& assets, float cameraTilt);
 
-/// Fills the world pools up front to the most elements play asks of them, and makes room for
-/// them among the children of the objects they join when created (the world, the camera), so
-/// a run never grows a pool or a list (which allocates). Call once the scene is built and set up.
+/// Fills the world pools to the most elements play asks of them over the first frames (see
+/// PoolWarmer), and then makes room for them among the children of the world they join when
+/// created, so a run never grows a pool or a list (which allocates). Call once the scene is
+/// built and set up.
 void WarmWorldPools(Kiv::Application::Controller& controller);
 
 }  // namespace Scene

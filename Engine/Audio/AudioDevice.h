@@ -20,6 +20,9 @@ class AudioDevice {
 public:
     static constexpr int32_t kHistory = 64;
 
+    // Room for more sources at once than any device has voices, so serving them never grows
+    // the list during play.
+    AudioDevice() { serving.reserve(64); }
     virtual ~AudioDevice() = default;
 
     /// `delta`: seconds since the previous Update (the null device's clock).

@@ -1,5 +1,6 @@
 #include "Engine/Audio/WavFile.h"
 
+#include <bit>
 #include <cstring>
 
 namespace Engine::WavFile {
@@ -67,8 +68,14 @@ bool Parse(const uint8_t* data, std::size_t size, AudioClip& clip, std::string& 
             clip.channels = channels;
             clip.sampleRate = static_cast<int32_t>(rate);
             clip.samples.resize(count - count % channels);
-            for (std::size_t i = 0; i < clip.samples.size(); ++i)
-                clip.samples[i] = static_cast<int16_t>(Read16(data + body + 2 * i));
+            // The file's little-endian samples are already the machine's on most hosts: the
+            // megabytes of music are copied whole at start-up.
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(clip.samples.data(), data + body, clip.samples.size() * sizeof(int16_t));
+            } else {
+                for (std::size_t i = 0; i < clip.samples.size(); ++i)
+                    clip.samples[i] = static_cast<int16_t>(Read16(data + body + 2 * i));
+            }
             return true;
         }
         offset = body + length + (length & 1u);  // chunks are padded to even sizes

@@ -6,8 +6,6 @@ namespace Engine::Easing {
 
 namespace {
 
-constexpr float kPi = 3.14159265358979f;
-constexpr float kHalfPi = kPi / 2.0f;
 constexpr float kTwoPi = kPi * 2.0f;
 
 // The phase shift that makes an elastic curve start its swing at the right point; a weak
@@ -25,10 +23,6 @@ ElasticShape Shape(float amplitude, float period, float defaultPeriod) {
 }
 
 }  // namespace
-
-float InSine(float t) { return 1.0f - std::cos(t * kHalfPi); }
-float OutSine(float t) { return std::sin(t * kHalfPi); }
-float InOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
 
 float InElastic(float t, float amplitude, float period) {
     if (t == 0.0f) return 0.0f;

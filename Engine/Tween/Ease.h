@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cmath>
+#include <cstdint>
+
 namespace Engine {
 
 /// The ease curves a tween can play with.
-enum class Ease {
+enum class Ease : uint8_t {
     LINEAR,
     IN_SINE,
     OUT_SINE,
@@ -31,12 +34,13 @@ namespace Easing {
 /// How far the Back eases overshoot unless told otherwise.
 inline constexpr float kBackOvershoot = 1.70158f;
 
-// The polynomial eases are defined here so a tween's update inlines them; the others need
-// the maths library anyway and live in Ease.cpp.
+// The eases the world plays every frame are defined here so a tween's update inlines them;
+// the elastic ones live in Ease.cpp.
+inline constexpr float kPi = 3.14159265358979f;
 inline float Linear(float t) { return t; }
-float InSine(float t);
-float OutSine(float t);
-float InOutSine(float t);
+inline float InSine(float t) { return 1.0f - std::cos(t * (kPi / 2.0f)); }
+inline float OutSine(float t) { return std::sin(t * (kPi / 2.0f)); }
+inline float InOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
 inline float InQuad(float t) { return t * t; }
 inline float OutQuad(float t) { return -t * (t - 2.0f); }
 inline float InOutQuad(float t) {

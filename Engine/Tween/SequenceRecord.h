@@ -28,8 +28,8 @@ enum class SequenceState : uint8_t {
 };
 
 /// One pooled sequence and where its playhead is. The engine owns these; game code reaches
-/// them through Sequence handles.
-struct SequenceRecord {
+/// them through Sequence handles. Aligned to a cache line, which its hot fields fill.
+struct alignas(64) SequenceRecord {
     /// Most sequences have a few steps: room for them is made once, when the pool grows.
     static constexpr std::size_t kReservedSteps = 4;
 

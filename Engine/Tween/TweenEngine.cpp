@@ -53,6 +53,7 @@ Tween TweenEngine::To(const TweenProperty& property, void* target, const Vec4& v
     tween.target = target;
     tween.to = value;
     tween.mode = mode;
+    tween.absolute = mode == TweenMode::ABSOLUTE || mode == TweenMode::ANGLES;
     CountTarget(tween);
     return Tween(this, index, tween.generation);
 }
@@ -164,6 +165,17 @@ inline void TweenEngine::Advance(SequenceRecord& sequence, double delta) {
     }
 }
 
+// Records of a busy scene come from memory: asking for them a few sequences ahead overlaps the
+// waits. The tween is asked for later than its sequence, whose line names it.
+inline void TweenEngine::Prefetch(std::size_t position) {
+    constexpr std::size_t kSequenceAhead = 16;
+    constexpr std::size_t kTweenAhead = 8;
+    if (position + kSequenceAhead < order.size()) __builtin_prefetch(&sequences[order[position + kSequenceAhead]]);
+    if (position + kTweenAhead < order.size()) {
+        if (const TweenRecord* tween = sequences[order[position + kTweenAhead]].stepTween) __builtin_prefetch(tween);
+    }
+}
+
 void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     KIV_ASSERT(!updating, "TweenEngine::Update: called from a sequence callback; callbacks must not update the engine");
     KIV_ASSERT(std::isfinite(scaledDelta) && std::isfinite(unscaledDelta),
@@ -178,6 +190,7 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
     updating = true;
     // Sequences made by callbacks during this walk join the end of the list and wait for the next update.
     for (std::size_t i = 0; i < order.size(); ++i) {
+        Prefetch(i);
         SequenceRecord& sequence = sequences[order[i]];
         if (sequence.state != SequenceState::ALIVE || !sequence.playing || sequence.createdAt == updates) continue;
         const float delta = (sequence.unscaled ? unscaledDelta : scaledDelta) * sequence.timeScale;

@@ -88,6 +88,8 @@ private:
 
     uint32_t NewTween(TweenKind kind, float duration);
     void Advance(SequenceRecord& sequence, double delta);
+    /// Asks the cache for the records the walk of `order` reaches a few steps after `position`.
+    void Prefetch(std::size_t position);
     /// Begins the step under the playhead, ending the loop first when every step has played;
     /// false when the sequence stops for this update.
     bool EnterStep(SequenceRecord& sequence);

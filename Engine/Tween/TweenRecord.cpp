@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Engine/Core/Fatal.h"
+
 namespace Engine {
 
 namespace {
@@ -23,6 +25,13 @@ void TweenRecord::Enter() {
     if (started) return;
     started = true;
     if (kind == TweenKind::FLOAT) return;
+    if (kind == TweenKind::PROPERTY) {
+        const TweenField place = property->Field(target);
+        KIV_ASSERT(place.count <= 4, "TweenProperty::Field: %d floats named; a tween writes at most 4",
+                   static_cast<int>(place.count));
+        field = place.values;
+        fieldCount = place.count;
+    }
     if (IsRelative(mode)) {
         applied = Vec4(0.0f);
         return;
@@ -42,6 +51,10 @@ void TweenRecord::ApplyShake(float position, bool backwards) {
 void TweenRecord::ApplyEased(float eased) {
     if (kind == TweenKind::FLOAT) {
         onValue(from.x * (1.0f - eased) + to.x * eased);
+        return;
+    }
+    if (absolute) {
+        property->Set(target, from * (1.0f - eased) + to * eased);
         return;
     }
     // Only the change since the last write goes in, so relative tweens running at once add up.

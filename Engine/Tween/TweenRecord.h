@@ -17,24 +17,54 @@ enum class TweenKind : uint8_t {
 };
 
 /// One pooled tween: what it animates, its ease and the values it moves between.
-/// The engine owns these; game code reaches them through Tween handles.
-struct TweenRecord {
+/// The engine owns these; game code reaches them through Tween handles. Aligned to a cache line,
+/// so an update of a playing tween reads one line and writes its target.
+struct alignas(64) TweenRecord {
     /// Each time the tween's step begins: the first time reads the start value from the property.
     void Enter();
 
     /// Writes the value at `position` (0..1 of the duration); `backwards` while a yoyo plays back.
-    void Apply(float position, bool backwards) {
+    [[gnu::always_inline]] void Apply(float position, bool backwards) {
         if (killed) return;
         if (kind == TweenKind::SHAKE) {
             ApplyShake(position, backwards);
             return;
         }
         const float e = Easing::Evaluate(ease, position, amplitude, period);
-        if (kind == TweenKind::PROPERTY && (mode == TweenMode::ABSOLUTE || mode == TweenMode::ANGLES)) {
-            // This form lands exactly on `from` at 0 and on `to` at 1.
-            property->Set(target, from * (1.0f - e) + to * e);
-        } else {
+        if (field == nullptr) {
             ApplyEased(e);
+        } else if (absolute) {
+            // This form lands exactly on `from` at 0 and on `to` at 1.
+            Write(from * (1.0f - e) + to * e);
+        } else {
+            // Only the change since the last write goes in, so relative tweens running at once add up.
+            const Vec4 now = to * e;
+            const Vec4 change = now - applied;
+            applied = now;
+            Add(change);
+        }
+    }
+
+    /// Writes (or adds) the first `fieldCount` components to the property's floats in place. The
+    /// value is computed whole first: the target's floats might alias anything, this record included.
+    void Write(const Vec4& value) const {
+        float* out = field;
+        switch (fieldCount) {
+            case 4: out[3] = value.w; [[fallthrough]];
+            case 3: out[2] = value.z; [[fallthrough]];
+            case 2: out[1] = value.y; [[fallthrough]];
+            case 1: out[0] = value.x; break;
+            default: break;
+        }
+    }
+    void Add(const Vec4& change) const {
+        float* out = field;
+        switch (fieldCount) {
+            case 4: out[3] += change.w; [[fallthrough]];
+            case 3: out[2] += change.z; [[fallthrough]];
+            case 2: out[1] += change.y; [[fallthrough]];
+            case 1: out[0] += change.x; break;
+            default: break;
         }
     }
 
@@ -50,8 +80,8 @@ struct TweenRecord {
     /// Forgets everything but the generation, for reuse.
     void Reset();
 
-    /// The rarer cases of Apply, kept out of its inlined path: a shake, and a FLOAT or relative
-    /// tween at the eased fraction `eased`.
+    /// The rarer cases of Apply, kept out of its inlined path: a shake, and a FLOAT tween or a
+    /// property written through its setter at the eased fraction `eased`.
     void ApplyShake(float position, bool backwards);
     void ApplyEased(float eased);
 
@@ -61,15 +91,20 @@ struct TweenRecord {
     bool started = false;  // has read its start value
     bool killed = false;   // silenced by KillTarget: keeps its time in the sequence, writes nothing
     bool counted = false;  // its target is counted: KillTarget could still reach it
+    bool absolute = true;  // a PROPERTY tween in ABSOLUTE or ANGLES mode: writes from..to
     Ease ease = kDefaultEase;
+    uint8_t fieldCount = 0;
     float amplitude = 1.0f;  // Back overshoot or Elastic amplitude
     float period = 0.0f;     // Elastic period as a fraction of the duration; 0 = default
-    const TweenProperty* property = nullptr;
-    void* target = nullptr;
+    // Once started, the property's floats when it is written in place (see TweenProperty::Field);
+    // null for properties written through Set, FLOAT tweens and shakes.
+    float* field = nullptr;
     Vec4 from{0.0f};  // start value once started (FLOAT: from.x); a shake's centre
     Vec4 to{0.0f};    // end value once started; RELATIVE: the offset
-
     Vec4 applied{0.0f};  // RELATIVE: the part of the offset already written
+
+    const TweenProperty* property = nullptr;
+    void* target = nullptr;
     float duration = 0.0f;
     uint32_t generation = 0;
     int32_t sequence = -1;  // owning sequence's pool index; -1 until appended

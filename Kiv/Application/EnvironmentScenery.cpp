@@ -1,11 +1,14 @@
 #include <cmath>
 
+#include "Engine/Render/AssetRegistry.h"
 #include "Kiv/Application/Control.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerStore.h"
 #include "Kiv/Application/Entities/Character.h"
+#include "Kiv/Application/Entities/PlateBase.h"
 #include "Kiv/Application/Entities/Streaks.h"
 #include "Kiv/Application/Environment.h"
+#include "Kiv/AssetLibrary.h"
 #include "Kiv/Math.h"
 #include "Kiv/Node_Color.h"
 #include "Kiv/Node_Physics.h"
@@ -73,6 +76,8 @@ void Environment::UpdateIndexes() {
     index.selectPlate = store.GetCurrentIndex(Item::Type::PLATE);
     index.ball = Shown(store, Item::Type::BALL, index.selectBall);
     index.plate = Shown(store, Item::Type::PLATE, index.selectPlate);
+    // A skin just chosen has its texture looked up now, not on the frame of a run that first shows it.
+    if (Engine::AssetRegistry* assets = AssetLibrary::Get()) assets->GetTexture(Entities::PlateBase::SkinTexture(index.plate));
 }
 
 void Environment::UpdateColor(bool animated) {

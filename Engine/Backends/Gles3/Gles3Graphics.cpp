@@ -24,15 +24,21 @@ std::unique_ptr<Gles3Graphics> Gles3Graphics::Create(const Window& window) {
     return std::unique_ptr<Gles3Graphics>(new Gles3Graphics(window));
 }
 
-Gles3Graphics::Gles3Graphics(const Window& owner)
-    : window(owner),
-      resources(std::make_unique<GlResources>()),
-      world(std::make_unique<WorldPass>(*resources)),
-      ui(std::make_unique<UiPass>(*resources)) {}
+Gles3Graphics::Gles3Graphics(const Window& owner) : window(owner) {}
+
+// The programs, unit meshes and fonts are made by the first frame rather than with the window:
+// a game's first frames play its start pause, which then covers their cost instead of waiting
+// for it.
+void Gles3Graphics::Prepare() {
+    resources = std::make_unique<GlResources>();
+    world = std::make_unique<WorldPass>(*resources);
+    ui = std::make_unique<UiPass>(*resources);
+}
 
 Gles3Graphics::~Gles3Graphics() = default;
 
 void Gles3Graphics::Draw(const Scene& scene) {
+    if (resources == nullptr) Prepare();
     const Letterbox area = window.Area();
     const GLint x = static_cast<GLint>(area.origin.x), y = static_cast<GLint>(area.BottomInset());
     const GLsizei width = static_cast<GLsizei>(area.size.x), height = static_cast<GLsizei>(area.size.y);
@@ -54,11 +60,11 @@ void Gles3Graphics::Draw(const Scene& scene) {
 
 void Gles3Graphics::Finish() { glFinish(); }
 
-int32_t Gles3Graphics::DrawCalls() const { return resources->counters.drawCalls; }
+int32_t Gles3Graphics::DrawCalls() const { return resources != nullptr ? resources->counters.drawCalls : 0; }
 
-int32_t Gles3Graphics::ProgramSwitches() const { return resources->counters.programSwitches; }
+int32_t Gles3Graphics::ProgramSwitches() const { return resources != nullptr ? resources->counters.programSwitches : 0; }
 
-int32_t Gles3Graphics::StreamOrphans() const { return resources->stream.Orphans(); }
+int32_t Gles3Graphics::StreamOrphans() const { return resources != nullptr ? resources->stream.Orphans() : 0; }
 
 const uint8_t* Gles3Graphics::ReadFrame(int32_t& width, int32_t& height) {
     const Vec2 pixels = window.DrawableSize();

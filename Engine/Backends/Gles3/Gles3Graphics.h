@@ -15,6 +15,7 @@ class UiPass;
 class WorldPass;
 
 /// Draws with OpenGL ES 3.0 into the window's current context: the world pass, then the UI.
+/// Its GL objects are made on the first Draw.
 class Gles3Graphics final : public Graphics {
 public:
     /// Null, with the reason logged, when the current context is not OpenGL ES 3.0 or later.
@@ -27,10 +28,10 @@ public:
     /// Waits until every drawing command so far has finished (an offscreen swap does not wait:
     /// benchmarks call this to time whole frames).
     void Finish();
-    /// The last drawn frame's draw calls and program switches (for benchmarks).
+    /// The last drawn frame's draw calls and program switches (for benchmarks); 0 before the first.
     int32_t DrawCalls() const;
     int32_t ProgramSwitches() const;
-    /// Times the streamed-vertex ring was orphaned since the start.
+    /// Times the streamed-vertex ring was orphaned since the first frame.
     int32_t StreamOrphans() const;
 
     /// The frame just drawn as opaque RGBA rows, top row first; `width` and `height` receive
@@ -39,6 +40,8 @@ public:
 
 private:
     explicit Gles3Graphics(const Window& window);
+    /// Makes the programs, meshes, textures and fonts; the first Draw calls it.
+    void Prepare();
 
     const Window& window;
     std::unique_ptr<GlResources> resources;

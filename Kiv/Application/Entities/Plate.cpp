@@ -9,12 +9,6 @@
 
 namespace Kiv::Application::Entities {
 
-namespace {
-// The texture of the slope tracks (styles 4 to 6) and of the winter track (style 7).
-constexpr int32_t kSlopeTexture = 2026;
-constexpr int32_t kWinterTexture = 2027;
-}  // namespace
-
 void Plate::UpdateTexture() {
     if (controller->isChr)
         ShowSkin(kWinterTexture);

@@ -13,6 +13,10 @@ class Trampoline;
 /// until the generator creates them.
 class Plate : public PlateBase {
 public:
+    /// The skins of the slope tracks (styles 4 to 6) and of the winter track (style 7).
+    static constexpr int32_t kSlopeTexture = 2026;
+    static constexpr int32_t kWinterTexture = 2027;
+
     /// Fixed child ramp, created on chosen plates by the generator.
     Trampoline* trampoline = nullptr;
     /// Fixed child speed pad, likewise.

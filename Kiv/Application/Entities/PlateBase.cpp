@@ -21,7 +21,7 @@ void PlateBase::DisableColliders() {
 }
 
 void PlateBase::ShowSkin(int32_t skin) {
-    texture = "Plates/" + std::to_string(skin);
+    texture = SkinTexture(skin);
     Node_Misc::SetTexture(this, texture);
 }
 

@@ -37,8 +37,11 @@ public:
     virtual int32_t GetIndex() const { return index; }
     virtual void UpdateTexture() = 0;
 
+    /// The texture resource of a plate skin: "Plates/" followed by the decimal digits of `skin`.
+    static std::string SkinTexture(int32_t skin) { return "Plates/" + std::to_string(skin); }
+
 protected:
-    /// Shows the texture resource "Plates/" followed by the decimal digits of `skin`.
+    /// Shows the texture resource of `skin` (SkinTexture).
     void ShowSkin(int32_t skin);
 };
 

@@ -96,12 +96,6 @@ std::string Format(std::string_view text, std::initializer_list<std::string_view
 
 Mission::Mission(Controller* controller, int32_t index) : index(index), controller(controller) { Load(); }
 
-std::string Mission::Key(std::string_view field) const {
-    std::string key = "missions." + std::to_string(index);
-    key += field;
-    return key;
-}
-
 void Mission::OnComplete() {
     KIV_ASSERT(controller != nullptr && controller->environment != nullptr,
                "Mission %d: completed without controller->environment; wire the Environment in the scene", index);
@@ -230,7 +224,7 @@ bool Mission::Create() {
     if (Storage::GetInt(Key(""), 0) != 0) return false;
 
     auto storedType = [](int32_t number) {
-        return number < 1 ? 0 : Storage::GetInt("missions." + std::to_string(number) + ".type", 0);
+        return number < 1 ? 0 : Storage::GetInt(MissionKey(number, ".type"), 0);
     };
     int32_t drawn = Math::Random(1, 5);
     const int32_t beforeLast = storedType(index - 2);

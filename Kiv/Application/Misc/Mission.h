@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Engine/Tween/Sequence.h"
+#include "Kiv/Application/Misc/MissionKey.h"
 
 namespace Kiv::Application {
 class Controller;
@@ -98,7 +99,7 @@ public:
     void FinishPendingCommit();
 
 private:
-    std::string Key(std::string_view field) const;
+    MissionKey Key(std::string_view field) const { return MissionKey(index, field); }
     void ScheduleCommit(void (Mission::*commit)());
     void RunPendingCommit();
     void Settle();
