@@ -20,6 +20,11 @@ bool BulletPairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphas
     return objectA->getUserIndex2() != objectB->getUserIndex2();
 }
 
+BulletOrderedDispatcher::BulletOrderedDispatcher(btCollisionConfiguration* configuration)
+    : btCollisionDispatcher(configuration) {
+    order.reserve(kReservedPairs);
+}
+
 void BulletOrderedDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                                         btDispatcher*) {
     btBroadphasePairArray& array = pairs->getOverlappingPairArray();

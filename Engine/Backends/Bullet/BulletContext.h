@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -28,11 +29,13 @@ public:
 /// into a fresh array every step; this keeps its buffer.
 class BulletOrderedDispatcher : public btCollisionDispatcher {
 public:
-    using btCollisionDispatcher::btCollisionDispatcher;
+    explicit BulletOrderedDispatcher(btCollisionConfiguration* configuration);
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
 
 private:
+    /// Room for more pairs than a track ever has at once, so a new peak in play does not grow it.
+    static constexpr std::size_t kReservedPairs = 1024;
     std::vector<std::pair<uint64_t, int>> order;
 };
 
