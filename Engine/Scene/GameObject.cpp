@@ -88,10 +88,23 @@ bool SameBits(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+bool GameObject::ChainUnchanged() const {
+    for (const GameObject* object = this;; object = object->parent) {
+        const WorldCheck& seen = object->check;
+        if (seen.version == 0 || seen.parent != object->parent || !SameBits(seen.position, object->localPosition) ||
+            !SameBits(seen.rotation, object->localRotation) || !SameBits(seen.scale, object->localScale))
+            return false;
+        if (object->parent == nullptr) return seen.parentVersion == 0;
+        if (seen.parentVersion != object->parent->check.version) return false;
+    }
+}
+
 uint32_t GameObject::Resolve() const {
     // While transforms are frozen, one check an object is enough: nothing can have moved since.
     const uint32_t pass = scene.FrozenPass();
     if (pass != 0 && check.pass == pass) return check.version;
+    // Most objects and their chains are still: one walk up finds that without the calls below.
+    if (pass == 0 && ChainUnchanged()) return check.version;
     check.pass = pass;
     const uint32_t parentVersion = parent != nullptr ? parent->Resolve() : 0;
     const bool localSame = check.version != 0 && SameBits(check.position, localPosition) &&

@@ -93,6 +93,28 @@ TEST(GameObject, WorldMatrixFollowsLocalChangesUpTheHierarchy) {
     EXPECT_EQ(mid->WorldMatrix(), composed);
 }
 
+// A sibling resolved first brings the shared parents up to date, so when the other leaf is
+// asked, nothing up its chain differs from its cache any more except the versions.
+TEST(GameObject, MovesSeenThroughParentsAnotherChildResolvedFirst) {
+    Engine::Scene scene;
+    auto* top = scene.CreateObject("top");
+    auto* mid = scene.CreateObject("mid", top);
+    auto* first = scene.CreateObject("first", mid);
+    auto* second = scene.CreateObject("second", mid);
+    second->localPosition = {0, 0, 1};
+    ExpectNear(first->WorldPosition(), {0, 0, 0});
+    ExpectNear(Engine::Vec3(second->WorldMatrix()[3]), {0, 0, 1});
+
+    top->localPosition = {5, 0, 0};
+    ExpectNear(Engine::Vec3(first->WorldMatrix()[3]), {5, 0, 0});
+    ExpectNear(Engine::Vec3(second->WorldMatrix()[3]), {5, 0, 1});
+
+    mid->localScale = Engine::Vec3(2.0f);
+    ExpectNear(Engine::Vec3(first->WorldMatrix()[3]), {5, 0, 0});
+    ExpectNear(second->WorldPosition(), {5, 0, 2});
+    ExpectNear(Engine::Vec3(second->WorldMatrix()[3]), {5, 0, 2});
+}
+
 // Inside a frozen pass each object is checked once: moves made before it are seen by every
 // object of the chain, and moves made after it closes are seen again.
 TEST(GameObject, FrozenTransformsSeeMovesMadeBeforeAndAfterThePass) {
