@@ -80,24 +80,33 @@ void BulletVolume::Sync(BulletContext& context, float delta) {
     const bool moved = version != seenVersion || part.center != seenCenter || size != seenSize;
     bool resized = false;
     if (moved) {
-        seenVersion = version;
-        seenCenter = part.center;
-        seenSize = size;
         const Mat4 world = object.WorldMatrix();
         const glm::mat3 axes(world);
-        BulletMath::Pose pose;
-        if (axesKnown && std::memcmp(&axes, &seenAxes, sizeof axes) == 0) {
-            pose.scale = seenScale;
-            pose.transform = btTransform(seenBasis, BulletMath::ToBullet(Vec3(world[3])));
+        const bool sameAxes = axesKnown && std::memcmp(&axes, &seenAxes, sizeof axes) == 0;
+        const bool slid = sameAxes && std::memcmp(&part.center, &seenCenter, sizeof seenCenter) == 0 &&
+                          std::memcmp(&size, &seenSize, sizeof seenSize) == 0;
+        seenVersion = version;
+        if (slid) {
+            // Only slid (a moving plate and what rides on it): the shape and the placement's turn
+            // stay as they were made, so the new position is all there is to take.
+            placement.setOrigin(btTransform(seenBasis, BulletMath::ToBullet(Vec3(world[3])))(offset));
         } else {
-            pose = BulletMath::PoseOf(world);
-            seenAxes = axes;
-            seenBasis = pose.transform.getBasis();
-            seenScale = pose.scale;
-            axesKnown = true;
+            seenCenter = part.center;
+            seenSize = size;
+            BulletMath::Pose pose;
+            if (sameAxes) {
+                pose.scale = seenScale;
+                pose.transform = btTransform(seenBasis, BulletMath::ToBullet(Vec3(world[3])));
+            } else {
+                pose = BulletMath::PoseOf(world);
+                seenAxes = axes;
+                seenBasis = pose.transform.getBasis();
+                seenScale = pose.scale;
+                axesKnown = true;
+            }
+            resized = Resize(pose.scale);
+            placement = pose.transform * btTransform(btMatrix3x3::getIdentity(), offset);
         }
-        resized = Resize(pose.scale);
-        placement = pose.transform * btTransform(btMatrix3x3::getIdentity(), offset);
     }
 
     const bool contributes = wanted && solidOfBody;

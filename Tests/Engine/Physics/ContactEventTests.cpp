@@ -238,3 +238,28 @@ TEST(PhysicsContacts, ASlidingTriggerThatTurnsReachesWithItsNewLength) {
     world.Run(1);
     EXPECT_EQ(log->Count("OverlapEnter:bar"), 1) << "turned along x the bar reaches the ball";
 }
+
+// Slid a little every step, a turned trigger keeps its centre's offset turned with it, and a new
+// size given while it slides still takes effect.
+TEST(PhysicsContacts, ASlidingTurnedTriggerKeepsItsOffsetAndTakesANewSize) {
+    World world;
+    world.Box("floor", {0, 0, 0}, {40, 1, 40});
+    auto* ball = world.Ball("ball", {3, 1, 0});
+    auto* gate = world.Box("gate", {0, 1, -6}, {1, 1, 1}, true);
+    gate->localRotation = {0.0f, 90.0f, 0.0f};
+    auto* volume = gate->Get<Engine::BoxVolume>();
+    volume->center = Vec3(0, 0, 3);  // turned, 3 along +x in the world: the ball's line
+    auto* log = world.Log(ball);
+    for (int step = 1; step <= 24; ++step) {
+        gate->localPosition.z = -6.0f + 0.5f * static_cast<float>(step);
+        world.Run(1);
+    }
+    EXPECT_EQ(log->Count("OverlapEnter:gate"), 1) << "the offset centre passes over the ball";
+    EXPECT_EQ(log->Count("OverlapExit:gate"), 1);
+
+    // Long along its own x, which the turn lays along z: from z = 7 it reaches back to the ball.
+    volume->size = Vec3(16, 1, 1);
+    gate->localPosition.z = 6.5f;
+    world.Run(1);
+    EXPECT_EQ(log->Count("OverlapEnter:gate"), 2);
+}
