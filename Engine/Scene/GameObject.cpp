@@ -88,12 +88,15 @@ bool SameBits(const Vec3& a, const Vec3& b) {
 
 }  // namespace
 
+bool GameObject::LocalUnchanged() const {
+    return check.version != 0 && SameBits(check.position, localPosition) && SameBits(check.rotation, localRotation) &&
+           SameBits(check.scale, localScale);
+}
+
 bool GameObject::ChainUnchanged() const {
     for (const GameObject* object = this;; object = object->parent) {
         const WorldCheck& seen = object->check;
-        if (seen.version == 0 || seen.parent != object->parent || !SameBits(seen.position, object->localPosition) ||
-            !SameBits(seen.rotation, object->localRotation) || !SameBits(seen.scale, object->localScale))
-            return false;
+        if (!object->LocalUnchanged() || seen.parent != object->parent) return false;
         if (object->parent == nullptr) return seen.parentVersion == 0;
         if (seen.parentVersion != object->parent->check.version) return false;
     }
@@ -107,8 +110,7 @@ uint32_t GameObject::Resolve() const {
     if (pass == 0 && ChainUnchanged()) return check.version;
     check.pass = pass;
     const uint32_t parentVersion = parent != nullptr ? parent->Resolve() : 0;
-    const bool localSame = check.version != 0 && SameBits(check.position, localPosition) &&
-                           SameBits(check.rotation, localRotation) && SameBits(check.scale, localScale);
+    const bool localSame = LocalUnchanged();
     if (localSame && check.parent == parent && check.parentVersion == parentVersion) return check.version;
     if (!localSame) {
         // An object that only slides (a moving plate) keeps its turn and scale: the matrix takes

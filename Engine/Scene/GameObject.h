@@ -130,6 +130,8 @@ private:
     /// Brings `check`, `local` and `world` up to date: the parent's first, then this object's
     /// when it or the parent changed. Returns the world version.
     uint32_t Resolve() const;
+    /// True when the local values are the ones the cached matrices were made from.
+    bool LocalUnchanged() const;
     /// True when this object and every one up its chain still hold the local values, parents
     /// and parent versions of their last resolve, so the cached matrices stand as they are.
     bool ChainUnchanged() const;
