@@ -4,6 +4,7 @@
 
 #include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
+#include "Engine/Core/Fatal.h"
 #include "Engine/Render/Effects.h"
 #include "Engine/Platform/PreferencePath.h"
 #include "Engine/Platform/ResourceRoot.h"
@@ -11,6 +12,7 @@
 #include "Kiv/Application/Entities/Character.h"
 #include "Kiv/Application/Environment.h"
 #include "Kiv/Json.h"
+#include "Kiv/Platform/Vibration.h"
 #include "Scene/BackKey.h"
 #include "Scene/BallShadow.h"
 #include "Scene/GameScene.h"
@@ -27,20 +29,27 @@ uint64_t SeedFor(const Options& options) {
     return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
-std::string LanguageFor(const Options& options) {
+}  // namespace
+
+std::string Game::LanguageFor(const Options& options) {
     if (!options.lang.empty()) return options.lang;
     return Engine::SdlSystemLanguage().PreferredLanguage();
 }
 
-}  // namespace
+std::string Game::StorePathFor(const Options& options) {
+    return options.prefs.empty() ? Engine::DefaultPreferencePath() : options.prefs;
+}
 
-Game::Game(const Options& options, Platform runPlatform)
-    : store(std::make_unique<Engine::SqlitePreferenceStore>(options.prefs.empty() ? Engine::DefaultPreferencePath()
-                                                                                 : options.prefs)),
+Game::Game(const Options& options, Platform runPlatform) : Game(options, LanguageFor(options), StorePathFor(options)) {
+    Attach(std::move(runPlatform));
+}
+
+Game::Game(const Options& options, const std::string& language, const std::string& storePath)
+    : store(std::make_unique<Engine::SqlitePreferenceStore>(storePath)),
       resources(Engine::DefaultResourceRoot()),
       assets(resources),
-      platform(std::move(runPlatform)),
-      urlOpener(urlRecorder, platform.urlOpener.get()) {
+      platform(Platform::Headless()),
+      urlOpener(urlRecorder, platform) {
     if (options.clock) clock.SetWallSeconds(*options.clock);
 
     Globals services;
@@ -52,7 +61,7 @@ Game::Game(const Options& options, Platform runPlatform)
     services.assets = &assets;
     services.vibrator = platform.vibrator.get();
     services.musicScene = &scene;
-    services.language = Globals::Language{LanguageFor(options), [this](const std::string& name) {
+    services.language = Globals::Language{language, [this](const std::string& name) {
         Engine::Resource resource = resources.Load(name, {".txt"});
         return resource ? std::optional<std::string>(std::move(resource.content)) : std::nullopt;
     }};
@@ -83,7 +92,6 @@ Game::Game(const Options& options, Platform runPlatform)
         return (state == Kiv::Application::State::GAME || state == Kiv::Application::State::READY) &&
                !controller->IsPause();
     };
-    device.screenSize = platform.window->PixelSize();
 
     Engine::FrameStages stages;
     stages.events = [this](float unscaled) {
@@ -110,6 +118,14 @@ Game::Game(const Options& options, Platform runPlatform)
 }
 
 Game::~Game() { Globals::Reset(); }
+
+void Game::Attach(Platform attached) {
+    KIV_ASSERT(clock.FrameCount() == 0, "Game::Attach after %lld frames; attach the platform before the first frame",
+               static_cast<long long>(clock.FrameCount()));
+    platform = std::move(attached);
+    Kiv::Platform::Vibration::Use(platform.vibrator.get());
+    device.screenSize = platform.window->PixelSize();
+}
 
 void Game::Frame(double delta) { loop->RunFrame(delta); }
 

@@ -31,9 +31,21 @@ class Game {
 public:
     /// Runs on `platform`: the headless one by default.
     explicit Game(const Options& options, Platform platform = Platform::Headless());
+    /// Builds the game on the headless services, opening the store at `storePath` with the
+    /// dictionaries of `language`. It calls no SDL function, so it may run on another thread
+    /// while the window opens; Attach then hands it the real services.
+    Game(const Options& options, const std::string& language, const std::string& storePath);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
+
+    /// From the next frame on, the game draws, sounds, vibrates and reads input through
+    /// `platform`. Only before the first frame.
+    void Attach(Platform platform);
+    /// The system language the dictionaries follow: `--lang`, else the system's.
+    static std::string LanguageFor(const Options& options);
+    /// Where the store is: `--prefs`, else the player's preference folder.
+    static std::string StorePathFor(const Options& options);
 
     /// One frame of `delta` seconds (unscaled).
     void Frame(double delta);
@@ -68,18 +80,18 @@ public:
     float Gravity() const { return gravity; }
 
 private:
-    // A link is recorded, then opened by the real opener when there is one.
+    // A link is recorded, then opened by the platform's opener when it has one.
     class RecordingOpener : public Engine::UrlOpener {
     public:
-        RecordingOpener(Engine::NullUrlOpener& recorder, Engine::UrlOpener* real) : recorder(recorder), real(real) {}
+        RecordingOpener(Engine::NullUrlOpener& recorder, const Platform& platform) : recorder(recorder), platform(platform) {}
         void Open(std::string_view url) override {
             recorder.Open(url);
-            if (real != nullptr) real->Open(url);
+            if (platform.urlOpener != nullptr) platform.urlOpener->Open(url);
         }
 
     private:
         Engine::NullUrlOpener& recorder;
-        Engine::UrlOpener* real;
+        const Platform& platform;
     };
 
     Engine::Clock clock;

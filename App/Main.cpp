@@ -8,7 +8,7 @@
 #include "App/Driver.h"
 #include "App/Game.h"
 #include "App/Options.h"
-#include "App/Platform.h"
+#include "App/WindowedStart.h"
 #include "Engine/Platform/ResourceRoot.h"
 #include "Scene/ButtonDirectory.h"
 
@@ -21,9 +21,10 @@ constexpr int kHeadlessDefaultFrames = 600;
 // Headless frames are exactly 1/60 s so seeded runs repeat; windowed ones follow the clock,
 // capped so a stall does not jump the game ahead.
 int Run(const App::Options& options, std::chrono::steady_clock::time_point launch) {
-    std::unique_ptr<App::Platform> platform = App::Platform::Open(options);
-    if (platform == nullptr) return 1;
-    App::Game game(options, std::move(*platform));
+    std::unique_ptr<App::Game> started =
+        options.headless ? std::make_unique<App::Game>(options) : App::StartWindowed(options);
+    if (started == nullptr) return 1;
+    App::Game& game = *started;
     // The runner starts runs itself and plays them back to back, so a plain autoplayed run
     // measures play, not the home screen.
     std::unique_ptr<App::AutoplayRunner> runner;
