@@ -50,6 +50,8 @@ Game::Game(const Options& options, const std::string& language, const std::strin
       assets(resources),
       platform(Platform::Headless()),
       urlOpener(urlRecorder, platform) {
+    // Nothing reaches the medium until the game has a platform to start on.
+    store->HoldSaves(true);
     if (options.clock) clock.SetWallSeconds(*options.clock);
 
     Globals services;
@@ -125,6 +127,8 @@ void Game::Attach(Platform attached) {
     platform = std::move(attached);
     Kiv::Platform::Vibration::Use(platform.vibrator.get());
     device.screenSize = platform.window->PixelSize();
+    store->HoldSaves(false);
+    store->Save();
 }
 
 void Game::Frame(double delta) { loop->RunFrame(delta); }

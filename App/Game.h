@@ -33,14 +33,15 @@ public:
     explicit Game(const Options& options, Platform platform = Platform::Headless());
     /// Builds the game on the headless services, opening the store at `storePath` with the
     /// dictionaries of `language`. It calls no SDL function, so it may run on another thread
-    /// while the window opens; Attach then hands it the real services.
+    /// while the window opens; Attach then hands it the real services. What the build saves
+    /// reaches the store at Attach: a game dropped before it leaves the store as it was.
     Game(const Options& options, const std::string& language, const std::string& storePath);
     ~Game();
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
 
     /// From the next frame on, the game draws, sounds, vibrates and reads input through
-    /// `platform`. Only before the first frame.
+    /// `platform`; commits what the build saved. Only before the first frame.
     void Attach(Platform platform);
     /// The system language the dictionaries follow: `--lang`, else the system's.
     static std::string LanguageFor(const Options& options);

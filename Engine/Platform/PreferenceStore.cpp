@@ -45,7 +45,7 @@ void PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Save() {
-    if (!unsaved) return true;
+    if (!unsaved || held) return true;
     // Assigned into the kept entries: a save during play allocates nothing once warm.
     std::size_t count = 0;
     for (const auto& [key, slot] : slots) {

@@ -49,6 +49,10 @@ public:
     /// backend) they stay pending, so a later Save tries again. Nothing pending costs nothing.
     bool Save();
     bool HasUnsavedChanges() const;
+    /// While held, Save commits nothing and returns true: the changes stay pending, and the first
+    /// Save after the hold commits them whole. A game built before its start is known to succeed
+    /// holds its saves, so a start that fails leaves the medium as it was.
+    void HoldSaves(bool hold) { held = hold; }
 
     /// Every key with its value, pending writes included, sorted by key.
     std::vector<PreferenceEntry> Entries() const;
@@ -77,6 +81,7 @@ private:
     std::vector<PreferenceEntry> written;
     bool cleared = false;
     bool unsaved = false;
+    bool held = false;
 };
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "App/StateReport.h"
 #include "App/WindowedStart.h"
 #include "Engine/Backends/Sdl/SdlRumble.h"
+#include "Engine/Backends/Sqlite/SqlitePreferenceStore.h"
 #include "Kiv/Platform/Vibration.h"
 #include "Support/AppFixture.h"
 #include "Support/LeakCheckOff.h"
@@ -70,7 +71,7 @@ TEST(WindowedStart, TheGameBuiltBesideTheWindowPlaysAsOneBuiltAfterIt) {
 }
 
 // A window that cannot open ends the start with a message and no game; the game built beside it
-// is dropped on the way.
+// is dropped without saving what its build wrote, so the next start finds the store as it was.
 TEST(WindowedStart, NoWindowGivesNoGame) {
     const char* previous = std::getenv("SDL_VIDEODRIVER");
     const std::string restore = previous != nullptr ? previous : "";
@@ -83,6 +84,7 @@ TEST(WindowedStart, NoWindowGivesNoGame) {
     else unsetenv("SDL_VIDEODRIVER");
     EXPECT_EQ(game, nullptr);
     EXPECT_NE(log.find("no window could be opened"), std::string::npos) << log;
+    EXPECT_TRUE(Engine::SqlitePreferenceStore(folder / "prefs.db").Entries().empty());
 }
 
 }  // namespace

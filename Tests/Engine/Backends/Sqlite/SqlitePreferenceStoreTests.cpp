@@ -102,6 +102,30 @@ TEST(SqlitePreferenceStore, WritesReachTheFileOnlyAfterSave) {
     EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.level"), 4);
 }
 
+// Saves made while held wait for the hold to end; a store closed while holding them leaves the
+// file as the last committed save.
+TEST(SqlitePreferenceStore, HeldSavesReachTheFileOnlyAfterTheHold) {
+    struct Case { bool released; int32_t stored; } cases[] = {{false, 4}, {true, 5}};
+    for (const Case c : cases) {
+        TestFolder folder;
+        const auto file = folder / "prefs.db";
+        SaveInt(file, "values.level", 4);
+        {
+            SqlitePreferenceStore store(file);
+            store.HoldSaves(true);
+            store.SetInt("values.level", 5);
+            EXPECT_TRUE(store.Save());
+            EXPECT_TRUE(store.HasUnsavedChanges());
+            EXPECT_EQ(store.GetInt("values.level"), 5);
+            if (c.released) {
+                store.HoldSaves(false);
+                EXPECT_TRUE(store.Save());
+            }
+        }
+        EXPECT_EQ(SqlitePreferenceStore(file).GetInt("values.level"), c.stored) << "released " << c.released;
+    }
+}
+
 // Two games on one store would overwrite each other's progress: the second open is refused
 // while the first holds the store, plays in memory, and leaves the file as the first saved it.
 TEST(SqlitePreferenceStore, ASecondGameOnTheSameStoreSavesNothing) {
