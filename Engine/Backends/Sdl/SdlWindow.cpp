@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <string>
 #include <thread>
 
 #include "Engine/Core/Log.h"
@@ -36,6 +37,17 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         KIV_LOG_ERROR("window: cannot start SDL video: %s", SDL_GetError());
+        return nullptr;
+    }
+    // Without a display SDL falls back to a driver that shows nothing: the game would run unseen.
+    // Those drivers serve only when asked for by name.
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || asked[0] == '\0')) {
+        KIV_LOG_ERROR("window: no display to open a window on (SDL fell back to its %s driver); check DISPLAY or "
+                      "WAYLAND_DISPLAY",
+                      driver.c_str());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
