@@ -25,18 +25,24 @@ public:
     /// in increasing order. The bits are read again after each call, so an index the visit
     /// clears ahead is skipped and one it sets ahead is visited, exactly as a walk checking
     /// every index on arrival would do.
-    template <typename Visit>
-    void Walk(std::size_t count, Visit&& visit, const LiveSet* also = nullptr) const {
+    /// `ahead(index)` is told of the index two set bits after each one visited (within its word
+    /// of 64), before the visit, so the caller can start loading what that one will need.
+    template <typename Visit, typename Ahead = void (*)(std::size_t)>
+    void Walk(std::size_t count, Visit&& visit, const LiveSet* also = nullptr,
+              Ahead&& ahead = [](std::size_t) {}) const {
         for (std::size_t word = 0; word * kBits < count; ++word) {
             const std::size_t base = word * kBits;
             const uint64_t limit = count - base >= kBits ? ~uint64_t{0} : (uint64_t{1} << (count - base)) - 1;
-            uint64_t ahead = ~uint64_t{0};  // the bits not yet passed in this word
+            uint64_t passed = ~uint64_t{0};  // the bits not yet passed in this word
             for (;;) {
                 const uint64_t both = Word(word) & (also != nullptr ? also->Word(word) : ~uint64_t{0});
-                const uint64_t pending = both & limit & ahead;
+                const uint64_t pending = both & limit & passed;
                 if (pending == 0) break;
                 const std::size_t bit = static_cast<std::size_t>(std::countr_zero(pending));
-                ahead = bit == kBits - 1 ? 0 : ~uint64_t{0} << (bit + 1);
+                passed = bit == kBits - 1 ? 0 : ~uint64_t{0} << (bit + 1);
+                const uint64_t later = pending & (pending - 1);
+                if (const uint64_t further = later & (later - 1); further != 0)
+                    ahead(base + static_cast<std::size_t>(std::countr_zero(further)));
                 visit(base + bit);
             }
         }
