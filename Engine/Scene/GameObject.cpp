@@ -10,7 +10,7 @@
 namespace Engine {
 
 GameObject::GameObject(Scene& owner, uint32_t objectId, std::string objectName)
-    : name(std::move(objectName)), scene(owner), id(objectId) {}
+    : scene(owner), name(std::move(objectName)), id(objectId) {}
 
 void GameObject::Attach(std::unique_ptr<Component> part) {
     part->gameObject = this;

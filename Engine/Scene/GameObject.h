@@ -17,7 +17,10 @@ class Scene;
 
 /// A scene object: a node of the hierarchy with a local transform, an active flag and parts.
 /// Objects are made by Scene::CreateObject and live as long as the scene.
-class GameObject {
+// Aligned so that what a world-transform check reads (local values, parent, the check record,
+// the scene) fills the object's first two cache lines and nothing else does: the checks visit
+// hundreds of scattered objects a frame, and each extra line is a miss.
+class alignas(128) GameObject {
     friend class Scene;
 
 public:
@@ -31,6 +34,7 @@ public:
     Vec3 localScale{1.0f};
 
 private:
+    GameObject* parent = nullptr;
     // What a world-transform check reads, beside the local values it compares them with: every
     // WorldMatrix() call checks each object up the chain, so these share as few cache lines as
     // the layout allows.
@@ -46,6 +50,7 @@ private:
         Vec3 scale{1.0f};
     };
     mutable WorldCheck check;
+    Scene& scene;
 
 public:
     std::string name;
@@ -137,11 +142,9 @@ private:
     bool ChainUnchanged() const;
     void RefreshActiveInHierarchy();
 
-    Scene& scene;
     uint32_t id;
     bool activeSelf = true;
     bool activeInHierarchy = true;
-    GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> parts;
     std::vector<Behaviour*> behaviours;  // the parts that are behaviours, in attach order
