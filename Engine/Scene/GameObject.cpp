@@ -10,7 +10,7 @@
 namespace Engine {
 
 GameObject::GameObject(Scene& owner, uint32_t objectId, std::string objectName)
-    : scene(owner), name(std::move(objectName)), id(objectId) {}
+    : id(objectId), scene(owner), name(std::move(objectName)) {}
 
 void GameObject::Attach(std::unique_ptr<Component> part) {
     part->gameObject = this;

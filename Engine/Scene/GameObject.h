@@ -34,6 +34,7 @@ public:
     Vec3 localScale{1.0f};
 
 private:
+    uint32_t id;
     GameObject* parent = nullptr;
     // What a world-transform check reads, beside the local values it compares them with: every
     // WorldMatrix() call checks each object up the chain, so these share as few cache lines as
@@ -51,6 +52,9 @@ private:
     };
     mutable WorldCheck check;
     Scene& scene;
+    // Read with the transform by the physics sync, beside it.
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
 
 public:
     std::string name;
@@ -142,9 +146,6 @@ private:
     bool ChainUnchanged() const;
     void RefreshActiveInHierarchy();
 
-    uint32_t id;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> parts;
     std::vector<Behaviour*> behaviours;  // the parts that are behaviours, in attach order
