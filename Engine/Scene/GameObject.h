@@ -151,6 +151,14 @@ private:
     std::vector<Behaviour*> behaviours;  // the parts that are behaviours, in attach order
     mutable Mat4 local{1.0f};  // from check's local values
     mutable Mat4 world{1.0f};
+    // What SetWorldRotation takes from the parent, kept for the parent's world version it came
+    // from: the inverse of the turn read back from the parent's world matrix.
+    struct ParentTurn {
+        const GameObject* parent = nullptr;
+        uint32_t version = 0;
+        Mat4 undo{1.0f};
+    };
+    mutable ParentTurn parentTurn;
 };
 
 }  // namespace Engine
