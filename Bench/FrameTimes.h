@@ -23,6 +23,14 @@ public:
         const auto index = static_cast<std::size_t>(fraction * static_cast<double>(sorted.size() - 1) + 0.5);
         return sorted[index];
     }
+    /// Per sample, the lower of this one and the other's sample at the same place (the same
+    /// count of samples from a repeated, identical session).
+    FrameTimes LowerOfEach(const FrameTimes& other) const {
+        FrameTimes lower(Count());
+        for (std::size_t i = 0; i < samples.size() && i < other.samples.size(); ++i)
+            lower.Add(std::min(samples[i], other.samples[i]));
+        return lower;
+    }
     /// Counters `<prefix>median_<unit>`, `<prefix>p95_<unit>`, `<prefix>p99_<unit>`, `<prefix>mean_<unit>`.
     void Report(benchmark::State& state, const std::string& unit, const std::string& prefix = "") const {
         double sum = 0.0;

@@ -10,7 +10,7 @@
 namespace Engine {
 
 GameObject::GameObject(Scene& owner, uint32_t objectId, std::string objectName)
-    : name(std::move(objectName)), scene(owner), id(objectId) {}
+    : id(objectId), scene(owner), name(std::move(objectName)) {}
 
 void GameObject::Attach(std::unique_ptr<Component> part) {
     part->gameObject = this;
@@ -154,10 +154,15 @@ void GameObject::SetWorldRotation(const Vec3& eulerDegrees) {
         localRotation = eulerDegrees;
         return;
     }
-    Vec3 parentPosition, parentRotation, parentScale;
-    TransformMath::Decompose(parent->WorldMatrix(), parentPosition, parentRotation, parentScale);
-    const Mat4 local = glm::transpose(TransformMath::RotationMatrix(parentRotation)) *
-                       TransformMath::RotationMatrix(eulerDegrees);
+    // A moving body sets its turn every step under a parent that mostly stands still: the
+    // parent's turn is read back (a decomposition and a rotation matrix) only when it changed.
+    const uint32_t version = parent->WorldVersion();
+    if (parentTurn.parent != parent || parentTurn.version != version) {
+        Vec3 parentPosition, parentRotation, parentScale;
+        TransformMath::Decompose(parent->world, parentPosition, parentRotation, parentScale);
+        parentTurn = ParentTurn{parent, version, glm::transpose(TransformMath::RotationMatrix(parentRotation))};
+    }
+    const Mat4 local = parentTurn.undo * TransformMath::RotationMatrix(eulerDegrees);
     localRotation = TransformMath::EulerFromMatrix(local);
 }
 

@@ -17,7 +17,10 @@ class Scene;
 
 /// A scene object: a node of the hierarchy with a local transform, an active flag and parts.
 /// Objects are made by Scene::CreateObject and live as long as the scene.
-class GameObject {
+// Aligned so that what a world-transform check reads (local values, parent, the check record,
+// the scene) fills the object's first two cache lines and nothing else does: the checks visit
+// hundreds of scattered objects a frame, and each extra line is a miss.
+class alignas(128) GameObject {
     friend class Scene;
 
 public:
@@ -31,6 +34,8 @@ public:
     Vec3 localScale{1.0f};
 
 private:
+    uint32_t id;
+    GameObject* parent = nullptr;
     // What a world-transform check reads, beside the local values it compares them with: every
     // WorldMatrix() call checks each object up the chain, so these share as few cache lines as
     // the layout allows.
@@ -46,6 +51,10 @@ private:
         Vec3 scale{1.0f};
     };
     mutable WorldCheck check;
+    Scene& scene;
+    // Read with the transform by the physics sync, beside it.
+    bool activeSelf = true;
+    bool activeInHierarchy = true;
 
 public:
     std::string name;
@@ -137,16 +146,19 @@ private:
     bool ChainUnchanged() const;
     void RefreshActiveInHierarchy();
 
-    Scene& scene;
-    uint32_t id;
-    bool activeSelf = true;
-    bool activeInHierarchy = true;
-    GameObject* parent = nullptr;
     std::vector<GameObject*> children;
     std::vector<std::unique_ptr<Component>> parts;
     std::vector<Behaviour*> behaviours;  // the parts that are behaviours, in attach order
     mutable Mat4 local{1.0f};  // from check's local values
     mutable Mat4 world{1.0f};
+    // What SetWorldRotation takes from the parent, kept for the parent's world version it came
+    // from: the inverse of the turn read back from the parent's world matrix.
+    struct ParentTurn {
+        const GameObject* parent = nullptr;
+        uint32_t version = 0;
+        Mat4 undo{1.0f};
+    };
+    mutable ParentTurn parentTurn;
 };
 
 }  // namespace Engine

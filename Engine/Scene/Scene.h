@@ -107,13 +107,14 @@ private:
     /// (and, with `also`, in that set too).
     template <typename Visit>
     void WalkLive(Visit&& visit, const LiveSet* also = nullptr) const {
+        // Behaviours lie scattered in memory: each is fetched while the two before it run.
         liveBehaviours.Walk(
             behaviours.size(),
             [&](std::size_t index) {
                 Behaviour* behaviour = behaviours[index];
                 if (behaviour->enabled) visit(*behaviour);
             },
-            also);
+            also, [&](std::size_t index) { __builtin_prefetch(behaviours[index]); });
     }
     void AddRoot(GameObject* object) { roots.push_back(object); }
     void RemoveRoot(GameObject* object);

@@ -73,6 +73,10 @@ void BulletVolume::JoinBody(BulletBody& body) {
 
 void BulletVolume::Sync(BulletContext& context, float delta) {
     const bool wanted = part.enabled && object.ActiveInHierarchy();
+    // A disabled volume out of the simulation has nothing to follow: what it skips is compared
+    // again when it is wanted (its object may have moved meanwhile), so it comes back where its
+    // object is then. Disabled volumes on moving plates are about half of the moving ones.
+    if (!wanted && !Engaged()) return;
     const bool solidOfBody = owner != nullptr && !part.isTrigger;
 
     const uint32_t version = object.WorldVersion();

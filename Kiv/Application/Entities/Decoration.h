@@ -14,8 +14,13 @@ public:
     /// lifts it to a height in [-0.01, 0.02], or one in 5 times up to [0.05, 0.07].
     void OnCreate() override;
     void OnDestroy() override {}
-    /// The visible part takes the environment's background colour.
+    /// The visible part takes the environment's background colour. Nothing else paints it, so
+    /// the colour is written only when it differs from the one this decoration last wrote.
     void UpdateColor() override;
+
+private:
+    Engine::Rgba shownColor;
+    bool colorShown = false;  // shownColor is on the visible part (cleared on each create)
 };
 
 }  // namespace Kiv::Application::Entities

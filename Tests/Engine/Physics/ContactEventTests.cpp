@@ -263,3 +263,43 @@ TEST(PhysicsContacts, ASlidingTurnedTriggerKeepsItsOffsetAndTakesANewSize) {
     world.Run(1);
     EXPECT_EQ(log->Count("OverlapEnter:gate"), 2);
 }
+
+// A disabled trigger is left alone while its object moves; enabled again it stands where its
+// object is then, with the turn and size it has then, whatever happened in between.
+TEST(PhysicsContacts, AVolumeEnabledAgainStandsWhereItsObjectIsNow) {
+    struct Case {
+        const char* name;
+        Vec3 position;  // where the gate is when enabled again
+        Vec3 rotation;
+        Vec3 size;
+        int enters;
+    } cases[] = {
+        {"slid onto the ball", {3, 1, 0}, {0, 0, 0}, {1, 1, 1}, 1},
+        {"slid past the ball", {3, 1, 6}, {0, 0, 0}, {1, 1, 1}, 0},
+        {"turned, too short to reach it", {0, 1, 0}, {0, 90, 0}, {1, 1, 1}, 0},
+        {"turned and lengthened to reach it", {0, 1, 0}, {0, 90, 0}, {1, 1, 8}, 1},
+        {"grown over the ball", {0, 1, 0}, {0, 0, 0}, {8, 1, 1}, 1},
+    };
+    for (const Case& c : cases) {
+        World world;
+        world.Box("floor", {0, 0, 0}, {40, 1, 40});
+        auto* ball = world.Ball("ball", {3, 1, 0});
+        auto* gate = world.Box("gate", {0, 1, -6}, {1, 1, 1}, true);
+        auto* volume = gate->Get<Engine::BoxVolume>();
+        auto* log = world.Log(ball);
+        world.Run(2);
+        volume->enabled = false;
+        // Moved step by step while disabled, through the ball and beyond.
+        for (int step = 1; step <= 12; ++step) {
+            gate->localPosition = {0.5f * static_cast<float>(step), 1.0f, -3.0f + 0.5f * static_cast<float>(step)};
+            world.Run(1);
+        }
+        gate->localPosition = c.position;
+        gate->localRotation = c.rotation;
+        volume->size = c.size;
+        world.Run(1);
+        volume->enabled = true;
+        world.Run(2);
+        EXPECT_EQ(log->Count("OverlapEnter:gate"), c.enters) << c.name;
+    }
+}

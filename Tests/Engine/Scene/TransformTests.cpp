@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformMath.h"
 
@@ -154,4 +156,34 @@ TEST(GameObject, SlidesTurnsAndScalesGiveTheComposedMatrix) {
     EXPECT_EQ(plate->WorldMatrix(), composed());
     plate->localScale = {2.0f, 1.0f, 0.5f};
     EXPECT_EQ(plate->WorldMatrix(), composed());
+}
+
+// A world turn set under a parent takes the parent's turn as it is at that call: after the
+// parent (or a grandparent) turns, or the object moves to another parent, the next call reads
+// it again.
+TEST(GameObject, WorldRotationSetUnderATurningParentFollowsItsTurn) {
+    Engine::Scene scene;
+    auto* top = scene.CreateObject("top");
+    auto* mid = scene.CreateObject("mid", top);
+    auto* other = scene.CreateObject("other");
+    auto* leaf = scene.CreateObject("leaf", mid);
+    other->localRotation = {0, 0, 30};
+    const Engine::Vec3 wanted{10, 20, 0};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    } steps[] = {
+        {"first call", [] {}},
+        {"parent still", [] {}},
+        {"parent turned", [&] { mid->localRotation = {0, 45, 0}; }},
+        {"grandparent turned", [&] { top->localRotation = {15, 0, 0}; }},
+        {"parent turned back", [&] { mid->localRotation = {0, 0, 0}; }},
+        {"moved to another parent", [&] { leaf->SetParent(other, false); }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        leaf->SetWorldRotation(wanted);
+        ExpectNear(leaf->WorldRotation(), wanted);
+    }
 }

@@ -241,6 +241,27 @@ TEST(PlateEntity, ComesBackBareUnderTheWorldRootWithItsTexture) {
     }
 }
 
+// Decorations write their colour only when the background changes: a change, a return to an
+// earlier colour and a decoration recycled in between all still show the background.
+TEST(DecorationEntity, FollowsEveryChangeOfTheBackground) {
+    Tests::WorldFixture w;
+    w.StartWorld();
+    auto* first = static_cast<Decoration*>(w.elements->decoration1->Create());
+    const Engine::Rgba a{0.2f, 0.3f, 0.4f, 1.0f}, b{0.7f, 0.1f, 0.5f, 1.0f};
+    for (const Engine::Rgba& background : {a, b, b, a}) {
+        w.environment->background = background;
+        w.Frames(1);
+        EXPECT_EQ(Kiv::Node_Color::GetColor(first->element), background);
+    }
+    first->Destroy(true);
+    w.environment->background = b;
+    w.Frames(1);
+    auto* again = static_cast<Decoration*>(w.elements->decoration1->Create());
+    ASSERT_EQ(again, first);
+    w.Frames(1);
+    EXPECT_EQ(Kiv::Node_Color::GetColor(again->element), b) << "recycled while the background changed";
+}
+
 TEST(DecorationEntity, LiftStaysWithinItsRange) {
     Tests::WorldFixture w;
     w.StartWorld();
