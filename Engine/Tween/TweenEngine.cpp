@@ -285,7 +285,7 @@ void TweenEngine::KillTarget(const void* target) {
         }
         for (const SequenceStep& step : sequence.steps) {
             if (step.kind != StepKind::TWEEN || tweens[step.tween].target != target) continue;
-            tweens[step.tween].killed = true;
+            tweens[step.tween].Silence();
             UncountTarget(tweens[step.tween]);
         }
     }
