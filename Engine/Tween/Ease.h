@@ -1,8 +1,7 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
-
-#include "Engine/Tween/BoundedTrig.h"
 
 namespace Engine {
 
@@ -39,9 +38,9 @@ inline constexpr float kBackOvershoot = 1.70158f;
 // the elastic ones live in Ease.cpp.
 inline constexpr float kPi = 3.14159265358979f;
 inline float Linear(float t) { return t; }
-inline float InSine(float t) { return 1.0f - BoundedTrig::CosOfHalfTurn(t * (kPi / 2.0f)); }
-inline float OutSine(float t) { return BoundedTrig::SinOfQuarterTurn(t * (kPi / 2.0f)); }
-inline float InOutSine(float t) { return -0.5f * (BoundedTrig::CosOfHalfTurn(kPi * t) - 1.0f); }
+inline float InSine(float t) { return 1.0f - std::cos(t * (kPi / 2.0f)); }
+inline float OutSine(float t) { return std::sin(t * (kPi / 2.0f)); }
+inline float InOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
 inline float InQuad(float t) { return t * t; }
 inline float OutQuad(float t) { return -t * (t - 2.0f); }
 inline float InOutQuad(float t) {
