@@ -53,7 +53,6 @@ Tween TweenEngine::To(const TweenProperty& property, void* target, const Vec4& v
     tween.target = target;
     tween.to = value;
     tween.mode = mode;
-    tween.absolute = mode == TweenMode::ABSOLUTE || mode == TweenMode::ANGLES;
     CountTarget(tween);
     return Tween(this, index, tween.generation);
 }

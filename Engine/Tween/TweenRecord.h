@@ -32,19 +32,19 @@ struct alignas(64) TweenRecord {
 
     /// Writes the value at `position` (0..1 of the duration); `backwards` while a yoyo plays back.
     [[gnu::always_inline]] void Apply(float position, bool backwards) {
+        const float e = Easing::Evaluate(ease, position, amplitude, period);
         // One test of `write` picks the path: the world's tweens write their floats in place.
         if (write == TweenWrite::FIELD_FROM_TO) {
             // This form lands exactly on `from` at 0 and on `to` at 1.
-            const float e = Easing::Evaluate(ease, position, amplitude, period);
             Write(from * (1.0f - e) + to * e);
         } else if (write == TweenWrite::FIELD_ADDED) {
             // Only the change since the last write goes in, so relative tweens running at once add up.
-            const Vec4 now = to * Easing::Evaluate(ease, position, amplitude, period);
+            const Vec4 now = to * e;
             const Vec4 change = now - applied;
             applied = now;
             Add(change);
         } else {
-            ApplyOther(position, backwards);
+            ApplyOther(position, e, backwards);
         }
     }
 
@@ -90,8 +90,8 @@ struct alignas(64) TweenRecord {
     void Reset();
 
     /// The rarer cases of Apply, kept out of its inlined path: a silenced tween, a shake, a FLOAT
-    /// tween and a property written through its setter.
-    void ApplyOther(float position, bool backwards);
+    /// tween and a property written through its setter; `eased` is the ease at `position`.
+    void ApplyOther(float position, float eased, bool backwards);
 
     // Read by every update, kept in the first cache line.
     TweenWrite write = TweenWrite::OTHER;
@@ -100,7 +100,6 @@ struct alignas(64) TweenRecord {
     bool started = false;  // has read its start value
     bool killed = false;   // silenced by KillTarget: keeps its time in the sequence, writes nothing
     bool counted = false;  // its target is counted: KillTarget could still reach it
-    bool absolute = true;  // a PROPERTY tween in ABSOLUTE or ANGLES mode: writes from..to
     Ease ease = kDefaultEase;
     uint8_t fieldCount = 0;
     float amplitude = 1.0f;  // Back overshoot or Elastic amplitude
