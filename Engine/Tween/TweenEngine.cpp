@@ -53,7 +53,6 @@ Tween TweenEngine::To(const TweenProperty& property, void* target, const Vec4& v
     tween.target = target;
     tween.to = value;
     tween.mode = mode;
-    tween.absolute = mode == TweenMode::ABSOLUTE || mode == TweenMode::ANGLES;
     CountTarget(tween);
     return Tween(this, index, tween.generation);
 }
@@ -285,7 +284,7 @@ void TweenEngine::KillTarget(const void* target) {
         }
         for (const SequenceStep& step : sequence.steps) {
             if (step.kind != StepKind::TWEEN || tweens[step.tween].target != target) continue;
-            tweens[step.tween].killed = true;
+            tweens[step.tween].Silence();
             UncountTarget(tweens[step.tween]);
         }
     }

@@ -31,6 +31,7 @@ void TweenRecord::Enter() {
                    static_cast<int>(place.count));
         field = place.values;
         fieldCount = place.count;
+        if (field != nullptr && !killed) write = IsRelative(mode) ? TweenWrite::FIELD_ADDED : TweenWrite::FIELD_FROM_TO;
     }
     if (IsRelative(mode)) {
         applied = Vec4(0.0f);
@@ -43,17 +44,18 @@ void TweenRecord::Enter() {
     }
 }
 
-void TweenRecord::ApplyShake(float position, bool backwards) {
-    const Vec3 offset = shake.OffsetAt(backwards ? 1.0f - position : position);
-    property->Set(target, from + Vec4(offset, 0.0f));
-}
-
-void TweenRecord::ApplyEased(float eased) {
+void TweenRecord::ApplyOther(float position, float eased, bool backwards) {
+    if (killed) return;
+    if (kind == TweenKind::SHAKE) {
+        const Vec3 offset = shake.OffsetAt(backwards ? 1.0f - position : position);
+        property->Set(target, from + Vec4(offset, 0.0f));
+        return;
+    }
     if (kind == TweenKind::FLOAT) {
         onValue(from.x * (1.0f - eased) + to.x * eased);
         return;
     }
-    if (absolute) {
+    if (!IsRelative(mode)) {
         property->Set(target, from * (1.0f - eased) + to * eased);
         return;
     }

@@ -10,6 +10,13 @@
 
 namespace Engine {
 
+/// How a started tween writes its value.
+enum class TweenWrite : uint8_t {
+    FIELD_FROM_TO,  // a property's floats in place, from..to (ABSOLUTE and ANGLES)
+    FIELD_ADDED,    // a property's floats in place, adding each change (RELATIVE, ANGLES_RELATIVE)
+    OTHER,          // not started, silenced, a shake, a FLOAT tween or a property's setter
+};
+
 enum class TweenKind : uint8_t {
     PROPERTY,  // writes a TweenProperty of its target
     FLOAT,     // hands a float to a callback
@@ -25,24 +32,26 @@ struct alignas(64) TweenRecord {
 
     /// Writes the value at `position` (0..1 of the duration); `backwards` while a yoyo plays back.
     [[gnu::always_inline]] void Apply(float position, bool backwards) {
-        if (killed) return;
-        if (kind == TweenKind::SHAKE) {
-            ApplyShake(position, backwards);
-            return;
-        }
         const float e = Easing::Evaluate(ease, position, amplitude, period);
-        if (field == nullptr) {
-            ApplyEased(e);
-        } else if (absolute) {
+        // One test of `write` picks the path: the world's tweens write their floats in place.
+        if (write == TweenWrite::FIELD_FROM_TO) {
             // This form lands exactly on `from` at 0 and on `to` at 1.
             Write(from * (1.0f - e) + to * e);
-        } else {
+        } else if (write == TweenWrite::FIELD_ADDED) {
             // Only the change since the last write goes in, so relative tweens running at once add up.
             const Vec4 now = to * e;
             const Vec4 change = now - applied;
             applied = now;
             Add(change);
+        } else {
+            ApplyOther(position, e, backwards);
         }
+    }
+
+    /// Silences the tween (KillTarget): it keeps its time in its sequence and writes nothing.
+    void Silence() {
+        killed = true;
+        write = TweenWrite::OTHER;
     }
 
     /// Writes (or adds) the first `fieldCount` components to the property's floats in place. The
@@ -80,18 +89,17 @@ struct alignas(64) TweenRecord {
     /// Forgets everything but the generation, for reuse.
     void Reset();
 
-    /// The rarer cases of Apply, kept out of its inlined path: a shake, and a FLOAT tween or a
-    /// property written through its setter at the eased fraction `eased`.
-    void ApplyShake(float position, bool backwards);
-    void ApplyEased(float eased);
+    /// The rarer cases of Apply, kept out of its inlined path: a silenced tween, a shake, a FLOAT
+    /// tween and a property written through its setter; `eased` is the ease at `position`.
+    void ApplyOther(float position, float eased, bool backwards);
 
     // Read by every update, kept in the first cache line.
+    TweenWrite write = TweenWrite::OTHER;
     TweenKind kind = TweenKind::PROPERTY;
     TweenMode mode = TweenMode::ABSOLUTE;
     bool started = false;  // has read its start value
     bool killed = false;   // silenced by KillTarget: keeps its time in the sequence, writes nothing
     bool counted = false;  // its target is counted: KillTarget could still reach it
-    bool absolute = true;  // a PROPERTY tween in ABSOLUTE or ANGLES mode: writes from..to
     Ease ease = kDefaultEase;
     uint8_t fieldCount = 0;
     float amplitude = 1.0f;  // Back overshoot or Elastic amplitude

@@ -5,6 +5,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "Engine/Backends/Gles3/GlTextures.h"
 #include "Engine/Core/Log.h"
@@ -16,6 +17,11 @@ namespace {
 
 const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+// A whole run shows about 50 texts and the longest translation is 75 bytes: room for several
+// times both, so a new text or a longer one stores without allocating. Past that the table grows.
+constexpr std::size_t kReservedEntries = 256;
+constexpr std::size_t kReservedText = 128;
 
 // Asks fontconfig (the library, not a program found on PATH) for a file of the pattern; empty
 // when it knows none.
@@ -52,7 +58,9 @@ TTF_Font* OpenFont(const char* path, const char* fallbackPattern) {
 
 }  // namespace
 
-GlText::GlText() {
+GlText::GlText() : entries(kReservedEntries) {
+    for (Entry& entry : entries) entry.text.reserve(kReservedText);
+    slots.reserve(kReservedEntries);
     if (TTF_Init() != 0) {
         KIV_LOG_ERROR("text: cannot start SDL_ttf: %s", TTF_GetError());
         return;
@@ -63,7 +71,7 @@ GlText::GlText() {
 }
 
 GlText::~GlText() {
-    for (auto& [owner, entry] : entries)
+    for (Entry& entry : entries)
         if (entry.rendered.texture != 0) glDeleteTextures(1, &entry.rendered.texture);
     if (boldFont != nullptr && boldFont != regular) TTF_CloseFont(boldFont);
     if (regular != nullptr) TTF_CloseFont(regular);
@@ -72,7 +80,7 @@ GlText::~GlText() {
 
 const GlText::Rendered& GlText::Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold,
                                     int32_t wrapWidth, TextAlignment alignment, int32_t maxHeight) {
-    Entry& entry = entries[owner];
+    Entry& entry = EntryOf(owner);
     pixelSize = std::clamp(pixelSize, 4, 512);
     const bool same = entry.rendered.texture != 0 && entry.text == text && entry.pixelSize == pixelSize &&
                       entry.bold == bold && entry.wrapWidth == wrapWidth && entry.alignment == alignment &&
@@ -86,6 +94,15 @@ const GlText::Rendered& GlText::Get(const void* owner, const std::string& text, 
     entry.alignment = alignment;
     Render(entry);
     return entry.rendered;
+}
+
+GlText::Entry& GlText::EntryOf(const void* owner) {
+    const auto place = std::lower_bound(slots.begin(), slots.end(), owner,
+                                        [](const Slot& slot, const void* key) { return std::less<>()(slot.owner, key); });
+    if (place != slots.end() && place->owner == owner) return entries[place->entry];
+    if (used == entries.size()) entries.emplace_back().text.reserve(kReservedText);
+    slots.insert(place, Slot{owner, used});
+    return entries[used++];
 }
 
 void GlText::Render(Entry& entry) {

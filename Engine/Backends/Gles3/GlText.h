@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <epoxy/gl.h>
@@ -17,7 +17,8 @@ namespace Engine {
 /// text, size, weight, wrap width or alignment changed, so steady frames render no text.
 /// White on transparent (draws tint it). Fonts: DejaVu Sans and DejaVu Sans Bold at their
 /// fixed Debian paths, so every machine draws the same pixels; fontconfig finds a
-/// replacement when they are missing.
+/// replacement when they are missing. Room for the texts of a whole UI is made when it opens,
+/// so drawing a text for the first time allocates nothing in our code.
 class GlText {
 public:
     struct Rendered {
@@ -34,7 +35,9 @@ public:
     /// The texture of `text` for the part `owner`, `pixelSize` pixels high per line, wrapped at
     /// `wrapWidth` pixels (0: only at line breaks) between words only: a text too big for
     /// `wrapWidth` by `maxHeight` (0: any height) is drawn smaller first. Empty text or no
-    /// font: texture 0.
+    /// font: texture 0. Parts are told apart by address alone: a part made where a destroyed one
+    /// was takes over its entry, which its own text, size and layout then replace as any change
+    /// does. The reference holds until the next call.
     const Rendered& Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold, int32_t wrapWidth,
                         TextAlignment alignment, int32_t maxHeight = 0);
 
@@ -50,11 +53,21 @@ private:
         TextAlignment alignment = TextAlignment::CENTER;
         Rendered rendered;
     };
+    // Where a part's entry is, kept sorted by the part's address.
+    struct Slot {
+        const void* owner = nullptr;
+        std::size_t entry = 0;
+    };
+
+    Entry& EntryOf(const void* owner);
     void Render(Entry& entry);
 
     TTF_Font* regular = nullptr;
     TTF_Font* boldFont = nullptr;
-    std::unordered_map<const void*, Entry> entries;
+    // Made whole up front, each with room for a long text; `used` of them belong to parts.
+    std::vector<Entry> entries;
+    std::size_t used = 0;
+    std::vector<Slot> slots;
     std::vector<uint8_t> scratch;
 };
 
