@@ -5,6 +5,7 @@
 
 #include "Engine/Backends/Bullet/BulletContext.h"
 #include "Engine/Backends/Bullet/BulletMath.h"
+#include "Engine/Backends/Bullet/BulletReach.h"
 #include "Engine/Backends/Bullet/BulletVolume.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Scene/GameObject.h"
@@ -13,6 +14,11 @@
 namespace Engine {
 
 namespace {
+
+// Room around a body, in world units, beyond its volumes' size and the distance it can travel in
+// a step: the broadphase pads boxes by a few hundredths, a volume of the body may grow in the
+// step, and boxes near a body are then kept up to date for several steps before it gets there.
+constexpr btScalar kReachRoom = 10;
 
 // Drag is a decay rate per second (v' = -drag v); the library keeps (1 - damping)^t of the velocity.
 btScalar DampingOf(float drag) { return btScalar(1) - std::exp(-std::max(0.0f, drag)); }
@@ -159,6 +165,24 @@ void BulletBody::Sync(BulletContext& context, const btVector3& gravity) {
     }
     part.pendingForce = Vec3(0.0f);
     part.pendingTorque = Vec3(0.0f);
+}
+
+void BulletBody::AddReach(BulletReach& reach, float delta) const {
+    const GameObject& object = *part.gameObject;
+    if (!object.ActiveInHierarchy()) return;
+    if (dirty) {
+        // Its shape is about to change: anything may be in reach.
+        reach.AddBox(btVector3(-BT_LARGE_FLOAT, -BT_LARGE_FLOAT, -BT_LARGE_FLOAT),
+                     btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT));
+        return;
+    }
+    btScalar radius = 0;
+    for (const BulletVolume* volume : members) radius = std::max(radius, volume->Radius());
+    // Three times this step's motion: contacts can send the body back faster than it came.
+    const btScalar speed = std::max(BulletMath::ToBullet(part.velocity).length(), rigid->getLinearVelocity().length());
+    const btScalar room = kReachRoom + radius + btScalar(3) * speed * btScalar(delta);
+    const btVector3 centre = BulletMath::ToBullet(object.WorldPosition());
+    reach.AddBox(centre - btVector3(room, room, room), centre + btVector3(room, room, room));
 }
 
 void BulletBody::WriteBack() {

@@ -9,6 +9,7 @@
 namespace Engine {
 
 class BulletContext;
+struct BulletReach;
 class BulletVolume;
 class PhysicsBody;
 
@@ -32,6 +33,9 @@ public:
     /// Pushes the part into the simulation: mode (inactive, kinematic, dynamic), shape, mass,
     /// material, a transform moved by code, velocities, pending force and torque (then cleared).
     void Sync(BulletContext& context, const btVector3& gravity);
+    /// Grows `reach` by where the body and its volumes can be during the coming step, with room
+    /// to spare. Call before the step's syncs.
+    void AddReach(BulletReach& reach, float delta) const;
     /// After the step: a dynamic body's pose goes to its object, its velocities to the part.
     void WriteBack();
 

@@ -1,9 +1,12 @@
 #include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
 
+#include <algorithm>
+
 #include "Engine/Backends/Bullet/BulletAllocations.h"
 #include "Engine/Backends/Bullet/BulletBody.h"
 #include "Engine/Backends/Bullet/BulletContext.h"
 #include "Engine/Backends/Bullet/BulletMath.h"
+#include "Engine/Backends/Bullet/BulletReach.h"
 #include "Engine/Backends/Bullet/BulletVolume.h"
 #include "Engine/Physics/PhysicsBody.h"
 #include "Engine/Physics/Volume.h"
@@ -14,6 +17,7 @@ namespace Engine {
 BulletPhysicsWorld::BulletPhysicsWorld(Scene& owner) : scene(owner) {
     BulletAllocations::Install();
     context = std::make_unique<BulletContext>();
+    boxesBehind.reserve(kReservedBoxesBehind);
 }
 
 // The simulation lets go of the bodies and volumes while they still exist.
@@ -56,6 +60,17 @@ void BulletPhysicsWorld::Discover() {
     DiscoverVolumes<SphereVolume>(seenSpheres);
 }
 
+void BulletPhysicsWorld::CatchUpBoxes(const BulletReach& reach) const {
+    // Kept in order: boxes are moved in the order they fell behind, every time the same.
+    const auto caughtUp = [&](BulletVolume* volume) {
+        if (!volume->BoxBehind()) return true;
+        if (!volume->BoxMeets(reach)) return false;
+        volume->CatchUpBox(*context);
+        return true;
+    };
+    boxesBehind.erase(std::remove_if(boxesBehind.begin(), boxesBehind.end(), caughtUp), boxesBehind.end());
+}
+
 void BulletPhysicsWorld::Step(float delta) {
     KIV_ASSERT(!stepping, "BulletPhysicsWorld::Step called from a contact handler; change the scene there instead");
     KIV_ASSERT(delta > 0.0f, "BulletPhysicsWorld::Step(%g): the step must be positive", static_cast<double>(delta));
@@ -64,17 +79,24 @@ void BulletPhysicsWorld::Step(float delta) {
     {
         // The syncs only read the scene: volumes sharing a parent chain check it once.
         const Scene::FrozenTransforms frozen(scene);
+        BulletReach reach;
+        for (const auto& body : bodies) body->AddReach(reach, delta);
         // Volumes first: they tell their bodies whether the compound shape must be rebuilt.
         for (std::size_t i = 0; i < volumes.size(); ++i) {
             // Most volumes sit on inactive pooled objects, out of the simulation: nothing to do.
             // What they skip is compared again when they come back, so they return where they are.
             if (volumesEngaged[i] == 0 && !scene.ObjectActive(volumeObjects[i])) continue;
-            volumes[i]->Sync(*context, delta);
-            volumesEngaged[i] = volumes[i]->Engaged() ? 1 : 0;
+            BulletVolume& volume = *volumes[i];
+            const bool wasBehind = volume.BoxBehind();
+            volume.Sync(*context, delta, reach);
+            volumesEngaged[i] = volume.Engaged() ? 1 : 0;
+            if (!wasBehind && volume.BoxBehind()) boxesBehind.push_back(&volume);
         }
         const btVector3 acceleration = BulletMath::ToBullet(gravity);
         for (const auto& body : bodies) body->Sync(*context, acceleration);
     }
+    // Nothing to catch up here: an empty reach only lets those caught up in their sync go.
+    CatchUpBoxes(BulletReach());
 
     context->world.stepSimulation(delta, 0, delta);
 

@@ -11,6 +11,8 @@
 namespace Engine {
 
 class BulletContext;
+class BulletVolume;
+struct BulletReach;
 class Scene;
 
 /// The physics world on Bullet. Each Step finds the PhysicsBody and Volume parts added to the
@@ -34,6 +36,10 @@ private:
     void Discover();
     template <typename T>
     void DiscoverVolumes(std::size_t& seen);
+    /// More moving volumes than a track has at once, so play never grows the list.
+    static constexpr std::size_t kReservedBoxesBehind = 512;
+    /// Moves the broadphase boxes left behind that `reach` meets, and forgets those caught up.
+    void CatchUpBoxes(const BulletReach& reach) const;
 
     Scene& scene;
     std::unique_ptr<BulletContext> context;
@@ -43,6 +49,10 @@ private:
     /// id and whether it took part in the simulation after its last sync.
     std::vector<uint32_t> volumeObjects;
     std::vector<uint8_t> volumesEngaged;
+    /// The volumes whose broadphase boxes lag behind them (BulletVolume::BoxBehind), in the
+    /// order they fell behind. The boxes are the broadphase's record of where volumes are, so a
+    /// ray, which reads nothing else, catches up those on its way.
+    mutable std::vector<BulletVolume*> boxesBehind;
     /// Body index per object id, -1 for none.
     std::vector<int32_t> bodyOfObject;
     ContactTracker contacts;

@@ -1,6 +1,7 @@
 #include "Engine/Backends/Bullet/BulletContext.h"
 #include "Engine/Backends/Bullet/BulletMath.h"
 #include "Engine/Backends/Bullet/BulletPhysicsWorld.h"
+#include "Engine/Backends/Bullet/BulletReach.h"
 
 namespace Engine {
 
@@ -28,6 +29,10 @@ private:
 bool BulletPhysicsWorld::CastRay(const Vec3& from, const Vec3& to, uint32_t ignoredObject, Hit& hit) const {
     const btVector3 start = BulletMath::ToBullet(from);
     const btVector3 end = BulletMath::ToBullet(to);
+    BulletReach segment;
+    segment.AddBox(start, start);
+    segment.AddBox(end, end);
+    CatchUpBoxes(segment);
     SolidRay ray(start, end, static_cast<int>(ignoredObject));
     context->world.rayTest(start, end, ray);
     if (!ray.hasHit()) return false;

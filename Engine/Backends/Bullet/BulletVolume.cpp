@@ -7,6 +7,7 @@
 #include "Engine/Backends/Bullet/BulletBody.h"
 #include "Engine/Backends/Bullet/BulletContext.h"
 #include "Engine/Backends/Bullet/BulletMath.h"
+#include "Engine/Backends/Bullet/BulletReach.h"
 #include "Engine/Physics/Volume.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -71,7 +72,7 @@ void BulletVolume::JoinBody(BulletBody& body) {
     body.AddMember(*this);
 }
 
-void BulletVolume::Sync(BulletContext& context, float delta) {
+void BulletVolume::Sync(BulletContext& context, float delta, const BulletReach& reach) {
     const bool wanted = part.enabled && object.ActiveInHierarchy();
     // A disabled volume out of the simulation has nothing to follow: what it skips is compared
     // again when it is wanted (its object may have moved meanwhile), so it comes back where its
@@ -118,7 +119,20 @@ void BulletVolume::Sync(BulletContext& context, float delta) {
         inBody = contributes;
         owner->MarkDirty();
     }
-    SyncStandalone(context, wanted && !solidOfBody, moved, resized, delta);
+    SyncStandalone(context, wanted && !solidOfBody, moved, resized, delta, reach);
+}
+
+bool BulletVolume::BoxMeets(const BulletReach& reach) const {
+    const btBroadphaseProxy& proxy = *standalone->getBroadphaseHandle();
+    if (reach.Meets(proxy.m_aabbMin, proxy.m_aabbMax)) return true;
+    btVector3 min, max;
+    shape->getAabb(placement, min, max);
+    return reach.Meets(min, max);
+}
+
+void BulletVolume::CatchUpBox(BulletContext& context) {
+    context.RefreshAabb(*standalone);
+    boxBehind = false;
 }
 
 void BulletVolume::MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
@@ -156,15 +170,19 @@ void BulletVolume::CreateStandalone(BulletContext& context) {
     standaloneUid = standalone->getBroadphaseHandle()->getUid();
 }
 
-void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta) {
+void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta,
+                                  const BulletReach& reach) {
     const int group = owner != nullptr ? BULLET_GROUP_BODY : BULLET_GROUP_STATIC;
     // The common case, a still volume that stays as it was, touches nothing of the library's.
-    if (standaloneOn && wanted && group == standaloneGroup && !moved && !moving && part.isTrigger == standaloneTrigger)
+    if (standaloneOn && wanted && group == standaloneGroup && !moved && !moving && part.isTrigger == standaloneTrigger) {
+        if (boxBehind && BoxMeets(reach)) CatchUpBox(context);
         return;
+    }
     if (standaloneOn && (!wanted || group != standaloneGroup)) {
         // Out of the simulation while unwanted: most volumes sit on idle pooled objects.
         context.Withdraw(*standalone);
         standaloneOn = false;
+        boxBehind = false;
     }
     if (!wanted) return;
     const bool fresh = !standalone;
@@ -203,11 +221,16 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         standalone->setAngularVelocity(angular);
         moving = true;
         if (resized) context.ForgetContacts(*standalone);
-        context.RefreshAabb(*standalone);
+        // Moving the box in the broadphase is most of a sliding volume's cost, and most sliding
+        // volumes are plates far from the ball: a body-less volume pairs only with bodies, so
+        // while neither its old box nor its new one is within their reach, the box can wait.
+        boxBehind = group == BULLET_GROUP_STATIC && !BoxMeets(reach);
+        if (!boxBehind) context.RefreshAabb(*standalone);
     } else if (moving) {
         standalone->setLinearVelocity(btVector3(0, 0, 0));
         standalone->setAngularVelocity(btVector3(0, 0, 0));
         moving = false;
+        if (boxBehind && BoxMeets(reach)) CatchUpBox(context);
     }
 }
 

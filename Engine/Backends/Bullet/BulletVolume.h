@@ -12,6 +12,7 @@ namespace Engine {
 
 class BulletBody;
 class BulletContext;
+struct BulletReach;
 class GameObject;
 class Volume;
 
@@ -33,8 +34,19 @@ public:
     /// The object has (or was given) a PhysicsBody: the volume belongs to it from now on.
     void JoinBody(BulletBody& body);
     /// Takes the part's flags, size and the object's transform. Runs every step before the
-    /// bodies, which it marks for a rebuild when their shape changes.
-    void Sync(BulletContext& context, float delta);
+    /// bodies, which it marks for a rebuild when their shape changes. A body-less volume (it
+    /// pairs only with bodies) whose broadphase box, old and new, stays out of `reach`, where
+    /// the bodies can be this step, leaves the box behind until `reach` meets it.
+    void Sync(BulletContext& context, float delta, const BulletReach& reach);
+
+    /// True while its broadphase box lags behind where the volume is.
+    bool BoxBehind() const { return boxBehind; }
+    /// Its box where the broadphase has it or where the volume is meets `reach`.
+    bool BoxMeets(const BulletReach& reach) const;
+    /// Moves its broadphase box to where the volume is.
+    void CatchUpBox(BulletContext& context);
+    /// How far the volume reaches from its object's origin, as of its last sync.
+    btScalar Radius() const { return offset.length() + extents.length(); }
 
     /// True while the volume is part of its body's shape.
     bool InBody() const { return inBody; }
@@ -49,7 +61,8 @@ public:
 private:
     Vec3 SizeOf() const;
     bool Resize(const btVector3& scale);
-    void SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta);
+    void SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta,
+                        const BulletReach& reach);
     void CreateStandalone(BulletContext& context);
     /// The velocities a move from `from` to `to` in `delta` seconds gives what touches the volume.
     void MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
@@ -81,6 +94,7 @@ private:
     int standaloneGroup = 0;
     bool standaloneTrigger = false;
     bool moving = false;
+    bool boxBehind = false;
     // The last turn between steps that MotionVelocity worked out.
     btMatrix3x3 turnFrom = btMatrix3x3::getIdentity();
     btMatrix3x3 turnTo = btMatrix3x3::getIdentity();

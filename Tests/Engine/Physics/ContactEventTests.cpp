@@ -303,3 +303,51 @@ TEST(PhysicsContacts, AVolumeEnabledAgainStandsWhereItsObjectIsNow) {
         EXPECT_EQ(log->Count("OverlapEnter:gate"), c.enters) << c.name;
     }
 }
+
+TEST(PhysicsContacts, APlateThatSlidFarFromTheBallMeetsItWhereItIsNow) {
+    // A plate sliding far from every body may leave its broadphase box behind; whichever way it
+    // and the ball come together again, the ball lands on it where it is.
+    struct Case {
+        const char* name;
+        bool slideIn;       // the plate slides back step by step (else it jumps back in one step)
+        bool moveTheBall;   // the ball is placed over the far plate instead
+        bool plateStops;    // the plate stops far away before they come together
+    } cases[] = {
+        {"jumps back under the ball", false, false, false},
+        {"slides back under the ball", true, false, false},
+        {"the ball is placed over it", false, true, false},
+        {"the ball is placed over it after it stopped", false, true, true},
+    };
+    for (const Case& c : cases) {
+        World world;
+        auto* ground = world.Box("ground", {0, 0, 0}, {4, 1, 4});
+        auto* plate = world.Box("plate", {0, -6, 80}, {4, 1, 4});
+        auto* ball = world.Ball("ball", {0, 1, 0});
+        auto* log = world.Log(ball);
+        world.Run(20);
+        // Slides away along the track, far past anything the ball could reach.
+        for (int step = 1; step <= 30; ++step) {
+            plate->localPosition = {0.0f, -6.0f, 80.0f + 0.7f * static_cast<float>(step)};
+            world.Run(1);
+        }
+        if (c.plateStops) world.Run(10);
+        const Vec3 far = plate->localPosition;
+        Vec3 landing = far;
+        if (c.moveTheBall) {
+            ball->localPosition = far + Vec3(0, 3, 0);
+            BodyOf(ball).velocity = Vec3(0.0f);
+        } else {
+            landing = {0.0f, -6.0f, 0.0f};
+            for (int step = 1; c.slideIn && step <= 20; ++step) {
+                plate->localPosition = far + (landing - far) * (static_cast<float>(step) / 20.0f);
+                world.Run(1);
+            }
+            plate->localPosition = landing;
+            ground->SetActive(false);
+        }
+        world.Run(120);
+        EXPECT_NEAR(ball->localPosition.y, landing.y + 1.0f, 0.05f) << c.name;
+        EXPECT_NEAR(ball->localPosition.z, landing.z, 0.05f) << c.name;
+        EXPECT_EQ(log->Count("ContactEnter:plate"), 1) << c.name;
+    }
+}

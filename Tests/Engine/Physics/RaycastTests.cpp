@@ -30,3 +30,19 @@ TEST(PhysicsRaycast, FindsTheNearestSolidSurfacePastTriggersAndTheCaster) {
     EXPECT_TRUE(world.physics.CastRay({0, 20, 0}, {0, 0, 0}, 0u, hit));
     EXPECT_NEAR(hit.point.y, 10.5f, 1e-3f) << "the ball itself, when it is not the one ignored";
 }
+
+TEST(PhysicsRaycast, FindsAPlateThatSlidFarFromEveryBodyWhereItIsNow) {
+    World world;
+    auto* plate = world.Box("plate", {0, 0, 50}, {4, 1, 4});
+    Engine::GameObject* ball = world.Ball("ball", {0, 10, 0});
+    PhysicsTest::BodyOf(ball).useGravity = false;
+    world.Run(1);
+    for (int step = 1; step <= 20; ++step) {
+        plate->localPosition = {0.0f, 0.0f, 50.0f + 2.0f * static_cast<float>(step)};
+        world.Run(1);
+    }
+    Engine::PhysicsWorld::Hit hit;
+    EXPECT_FALSE(world.physics.CastRay({0, 10, 50}, {0, -10, 50}, ball->Id(), hit)) << "where it was";
+    ASSERT_TRUE(world.physics.CastRay({0, 10, 90}, {0, -10, 90}, ball->Id(), hit)) << "where it is";
+    EXPECT_NEAR(hit.point.y, 0.5f, 1e-4f);
+}
