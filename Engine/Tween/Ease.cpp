@@ -29,14 +29,14 @@ float InElastic(float t, float amplitude, float period) {
     if (t == 1.0f) return 1.0f;
     const ElasticShape e = Shape(amplitude, period, 0.3f);
     const float u = t - 1.0f;
-    return -(e.amplitude * EaseMath::Exp2(10.0f * u) * EaseMath::Sin((u - e.shift) * kTwoPi / e.period));
+    return -(e.amplitude * std::exp2(10.0f * u) * std::sin((u - e.shift) * kTwoPi / e.period));
 }
 
 float OutElastic(float t, float amplitude, float period) {
     if (t == 0.0f) return 0.0f;
     if (t == 1.0f) return 1.0f;
     const ElasticShape e = Shape(amplitude, period, 0.3f);
-    return e.amplitude * EaseMath::Exp2(-10.0f * t) * EaseMath::Sin((t - e.shift) * kTwoPi / e.period) + 1.0f;
+    return e.amplitude * std::exp2(-10.0f * t) * std::sin((t - e.shift) * kTwoPi / e.period) + 1.0f;
 }
 
 float InOutElastic(float t, float amplitude, float period) {
@@ -44,9 +44,9 @@ float InOutElastic(float t, float amplitude, float period) {
     if (t == 1.0f) return 1.0f;
     const ElasticShape e = Shape(amplitude, period, 0.45f);
     const float u = t * 2.0f - 1.0f;
-    const float wave = e.amplitude * EaseMath::Sin((u - e.shift) * kTwoPi / e.period);
-    if (u < 0.0f) return -0.5f * EaseMath::Exp2(10.0f * u) * wave;
-    return 0.5f * EaseMath::Exp2(-10.0f * u) * wave + 1.0f;
+    const float wave = e.amplitude * std::sin((u - e.shift) * kTwoPi / e.period);
+    if (u < 0.0f) return -0.5f * std::exp2(10.0f * u) * wave;
+    return 0.5f * std::exp2(-10.0f * u) * wave + 1.0f;
 }
 
 float DefaultAmplitude(Ease ease) {
