@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
+
+#include "Engine/Tween/EaseMath.h"
 
 namespace Engine {
 
@@ -38,9 +39,9 @@ inline constexpr float kBackOvershoot = 1.70158f;
 // the elastic ones live in Ease.cpp.
 inline constexpr float kPi = 3.14159265358979f;
 inline float Linear(float t) { return t; }
-inline float InSine(float t) { return 1.0f - std::cos(t * (kPi / 2.0f)); }
-inline float OutSine(float t) { return std::sin(t * (kPi / 2.0f)); }
-inline float InOutSine(float t) { return -0.5f * (std::cos(kPi * t) - 1.0f); }
+inline float InSine(float t) { return 1.0f - EaseMath::CosOfHalfTurn(t * (kPi / 2.0f)); }
+inline float OutSine(float t) { return EaseMath::SinOfQuarterTurn(t * (kPi / 2.0f)); }
+inline float InOutSine(float t) { return -0.5f * (EaseMath::CosOfHalfTurn(kPi * t) - 1.0f); }
 inline float InQuad(float t) { return t * t; }
 inline float OutQuad(float t) { return -t * (t - 2.0f); }
 inline float InOutQuad(float t) {
