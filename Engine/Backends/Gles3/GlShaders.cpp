@@ -135,6 +135,31 @@ void main() {
 }
 )";
 
+const char* kCanvasVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* kCanvasFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 }  // namespace
 
 void FogUniforms::Apply(const RenderSettings& settings, bool on, const Vec3& eye) const {
@@ -158,7 +183,8 @@ GlShaders::GlShaders()
            (std::string(kMeshFragmentOne) + kMeshFragmentBody).c_str()),
       meshes("meshes", (std::string(kMeshVertexMany) + "#define INSTANCED\n" + kMeshVertexBody).c_str(),
              (std::string(kMeshFragmentMany) + kMeshFragmentBody).c_str()),
-      flat("flat", kFlatVertex, kFlatFragment) {
+      flat("flat", kFlatVertex, kFlatFragment),
+      canvas("canvas", kCanvasVertex, kCanvasFragment) {
     auto fogOf = [](const GlProgram& program) {
         return FogUniforms{program.Uniform("uFog"), program.Uniform("uFogColor"), program.Uniform("uFogStart"),
                            program.Uniform("uFogEnd"), program.Uniform("uCameraPosition")};
@@ -177,6 +203,7 @@ GlShaders::GlShaders()
     meshesUniforms = {meshes.Uniform("uViewProjection"), meshes.Uniform("uTexture"), lightOf(meshes), fogOf(meshes)};
     flatUniforms = {flat.Uniform("uViewProjection"), flat.Uniform("uTint"), flat.Uniform("uTexture"), flat.Uniform("uAdditive"),
                     fogOf(flat)};
+    canvasUniforms = {canvas.Uniform("uViewProjection"), canvas.Uniform("uTexture")};
 }
 
 }  // namespace Engine
