@@ -1,5 +1,6 @@
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <cstring>
@@ -14,6 +15,12 @@
 namespace Engine {
 
 std::unique_ptr<Gles3Graphics> Gles3Graphics::Create(const Window& window) {
+    // The GL loader asks, at the first call of each GL function, whether the context is a GLX
+    // one, loading the desktop GL library to find out and letting it go again: about 180 loads
+    // from disk in the first frame. Held open for the whole run, each of those finds it loaded.
+    // Where the library is missing nothing changes.
+    static void* const desktopGl = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    (void)desktopGl;
     if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
         KIV_LOG_ERROR("graphics: need OpenGL ES 3.0, the context offers %s %d.%d", epoxy_is_desktop_gl() ? "desktop GL" : "ES",
                       epoxy_gl_version() / 10, epoxy_gl_version() % 10);
