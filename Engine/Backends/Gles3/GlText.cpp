@@ -87,7 +87,10 @@ void GlText::Render(Entry& entry) {
         KIV_LOG_WARNING("text: cannot render \"%s\": %s", entry.text.c_str(), TTF_GetError());
         return;
     }
-    if (entry.rendered.texture == 0) glGenTextures(1, &entry.rendered.texture);
+    // A new texture object each time: writing over the old one would wait for the rasteriser to
+    // finish every queued frame that still samples it. The old one lives on until those are drawn.
+    if (entry.rendered.texture != 0) glDeleteTextures(1, &entry.rendered.texture);
+    glGenTextures(1, &entry.rendered.texture);
     glBindTexture(GL_TEXTURE_2D, entry.rendered.texture);
     UploadPicture(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, scratch);
     entry.rendered.width = rgba->w;

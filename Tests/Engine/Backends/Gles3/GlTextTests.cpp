@@ -39,10 +39,12 @@ TEST_F(GlTextCache, AChangedTextIsDrawnAgainInItsOwnTexture) {
     const GlText::Rendered again = Draw(&part, "12");
     EXPECT_EQ(again.texture, first.texture);
     EXPECT_EQ(again.width, first.width);
-    // A score grown past the length kept so far: the same texture, drawn wider.
+    // A score grown past the length kept so far: drawn wider, into a texture of its own (one
+    // that frames still queued for the rasteriser may sample is never written over).
     const GlText::Rendered longer = Draw(&part, "12 345 678 901 234 567 890 123 456 789 012 345 678");
-    EXPECT_EQ(longer.texture, first.texture);
+    EXPECT_NE(longer.texture, 0u);
     EXPECT_GT(longer.width, first.width);
+    EXPECT_EQ(Draw(&part, "12 345 678 901 234 567 890 123 456 789 012 345 678").texture, longer.texture);
 }
 
 TEST_F(GlTextCache, APartMadeWhereADestroyedOneWasDrawsItsOwnText) {
