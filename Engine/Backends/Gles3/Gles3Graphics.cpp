@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "Engine/Backends/Gles3/GlResources.h"
+#include "Engine/Backends/Gles3/GlWarmUp.h"
 #include "Engine/Backends/Gles3/PngWriter.h"
 #include "Engine/Backends/Gles3/UiPass.h"
 #include "Engine/Backends/Gles3/WorldPass.h"
@@ -35,7 +36,7 @@ Gles3Graphics::Gles3Graphics(const Window& owner) : window(owner) {}
 
 // The programs, unit meshes and fonts are made by the first frame rather than with the window:
 // a game's first frames play its start pause, which then covers their cost instead of waiting
-// for it.
+// for it (as it covers the rasteriser's shader variants, compiled over the next frames).
 void Gles3Graphics::Prepare() {
     resources = std::make_unique<GlResources>();
     world = std::make_unique<WorldPass>(*resources);
@@ -45,7 +46,10 @@ void Gles3Graphics::Prepare() {
 Gles3Graphics::~Gles3Graphics() = default;
 
 void Gles3Graphics::Draw(const Scene& scene) {
-    if (resources == nullptr) Prepare();
+    if (resources == nullptr)
+        Prepare();
+    else
+        warmUp.Step(*resources);
     const Letterbox area = window.Area();
     const GLint x = static_cast<GLint>(area.origin.x), y = static_cast<GLint>(area.BottomInset());
     const GLsizei width = static_cast<GLsizei>(area.size.x), height = static_cast<GLsizei>(area.size.y);
