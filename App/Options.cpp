@@ -115,25 +115,15 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             const char* text = value("a language code like de");
             if (text == nullptr) return parsed;
             o.lang = text;
-        } else if (flag == "--frames") {
+        } else if (flag == "--frames" || flag == "--frame-times") {
             const char* text = value("a number of frames");
             if (text == nullptr) return parsed;
             const auto frames = ParseNumber<int32_t>(text);
-            // 0 would otherwise read as "not given" and run the default 600.
-            if (!frames || *frames < 1) {
-                parsed.error = "--frames needs a positive whole number of frames, not '" + std::string(text) + "'";
-            } else {
-                o.frames = *frames;
-            }
-        } else if (flag == "--frame-times") {
-            const char* text = value("a number of frames");
-            if (text == nullptr) return parsed;
-            const auto frames = ParseNumber<int32_t>(text);
-            if (!frames || *frames < 1) {
-                parsed.error = "--frame-times needs a positive whole number of frames, not '" + std::string(text) + "'";
-            } else {
-                o.frameTimes = *frames;
-            }
+            // 0 would otherwise read as "not given" (for --frames: run the default 600).
+            if (!frames || *frames < 1)
+                parsed.error = std::string(flag) + " needs a positive whole number of frames, not '" + std::string(text) + "'";
+            else
+                (flag == "--frames" ? o.frames : o.frameTimes) = *frames;
         } else if (flag == "--screenshot") {
             const char* text = value("a PNG file path");
             if (text == nullptr) return parsed;

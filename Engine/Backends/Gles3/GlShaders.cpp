@@ -135,20 +135,6 @@ void main() {
 }
 )";
 
-const char* kCanvasVertex = R"(#version 300 es
-layout(location = 0) in vec3 aPosition;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-uniform mat4 uViewProjection;
-out vec2 vUv;
-out vec4 vColor;
-void main() {
-    vUv = aUv;
-    vColor = aColor;
-    gl_Position = uViewProjection * vec4(aPosition, 1.0);
-}
-)";
-
 const char* kCanvasFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -184,7 +170,8 @@ GlShaders::GlShaders()
       meshes("meshes", (std::string(kMeshVertexMany) + "#define INSTANCED\n" + kMeshVertexBody).c_str(),
              (std::string(kMeshFragmentMany) + kMeshFragmentBody).c_str()),
       flat("flat", kFlatVertex, kFlatFragment),
-      canvas("canvas", kCanvasVertex, kCanvasFragment) {
+      // The flat vertices' own program, whose world position the canvas does not read.
+      canvas("canvas", kFlatVertex, kCanvasFragment) {
     auto fogOf = [](const GlProgram& program) {
         return FogUniforms{program.Uniform("uFog"), program.Uniform("uFogColor"), program.Uniform("uFogStart"),
                            program.Uniform("uFogEnd"), program.Uniform("uCameraPosition")};
