@@ -6,6 +6,7 @@
 
 #include "Engine/Backends/Gles3/GlResources.h"
 #include "Engine/Backends/Gles3/GlWarmUp.h"
+#include "Support/LeakCheckOff.h"
 #include "Support/OffscreenGraphics.h"
 
 namespace {
@@ -13,6 +14,7 @@ namespace {
 TEST(GlWarmUp, EveryStepDrawsNothingWhateverTheViewAndLeavesDepthWritesOn) {
     Tests::OffscreenGraphics opened = Tests::OffscreenGraphics::Open(64, 64);
     if (!opened) GTEST_SKIP() << "no offscreen OpenGL ES 3 context on this machine (SDL offscreen driver/EGL)";
+    [[maybe_unused]] Tests::LeakCheckOff driver;
     Engine::GlResources gl;
     // The passes have set their views by the time the warm-up runs: a view that shows the
     // origin, for every program.
