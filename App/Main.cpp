@@ -41,6 +41,10 @@ int Run(const App::Options& options, std::chrono::steady_clock::time_point launc
         if (frame + 1 == frames && !options.screenshot.empty()) game.RequestScreenshot(options.screenshot);
         if (runner) runner->Step();
         game.Frame(delta);
+        if (frame < options.frameTimes) {
+            const double took = std::chrono::duration<double, std::milli>(Steady::now() - now).count() - game.LastCapWait() * 1000.0;
+            std::fprintf(stderr, "stairfall: frame %d took %.2f ms\n", frame + 1, took);
+        }
         if (!homeShown && game.GetController().state == Kiv::Application::State::MENU &&
             game.Buttons().Find("menu.OnStart") != nullptr &&
             Scene::ButtonDirectory::IsLive(*game.Buttons().Find("menu.OnStart"))) {

@@ -115,16 +115,15 @@ ParsedOptions ParseOptions(int argc, const char* const* argv) {
             const char* text = value("a language code like de");
             if (text == nullptr) return parsed;
             o.lang = text;
-        } else if (flag == "--frames") {
+        } else if (flag == "--frames" || flag == "--frame-times") {
             const char* text = value("a number of frames");
             if (text == nullptr) return parsed;
             const auto frames = ParseNumber<int32_t>(text);
-            // 0 would otherwise read as "not given" and run the default 600.
-            if (!frames || *frames < 1) {
-                parsed.error = "--frames needs a positive whole number of frames, not '" + std::string(text) + "'";
-            } else {
-                o.frames = *frames;
-            }
+            // 0 would otherwise read as "not given" (for --frames: run the default 600).
+            if (!frames || *frames < 1)
+                parsed.error = std::string(flag) + " needs a positive whole number of frames, not '" + std::string(text) + "'";
+            else
+                (flag == "--frames" ? o.frames : o.frameTimes) = *frames;
         } else if (flag == "--screenshot") {
             const char* text = value("a PNG file path");
             if (text == nullptr) return parsed;
@@ -148,6 +147,7 @@ std::span<const FlagHelp> FlagTable() {
         {"--lang", "CODE", "system language (en, de, es, fr, pt, ru, uk, ro, tr)"},
         {"--frames", "N", "stop after N frames"},
         {"--screenshot", "PATH", "write the last frame to a PNG file"},
+        {"--frame-times", "N", "log the time each of the first N frames took"},
         {"--fullscreen", "", "fill the screen (F11 switches while playing)"},
         {"--window", "WxH", "window size in screen coordinates (default: the last one used)"},
         {"--no-vsync", "", "no vsync and no frame cap (frames as fast as they draw)"},

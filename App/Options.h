@@ -36,6 +36,8 @@ struct Options {
     int32_t frames = 0;
     /// Write the last frame to this PNG file.
     std::string screenshot;
+    /// Log how long each of this many first frames took, without the wait for the frame cap.
+    int32_t frameTimes = 0;
 };
 
 /// The flags, or a message naming the bad one.

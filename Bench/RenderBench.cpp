@@ -1,6 +1,7 @@
 // Frame time of the engine demo drawn offscreen at 540 x 960, the time from launching the demo
 // to its first drawn frame, and from launching the game (a fresh store) to the first frame of
-// its home screen that takes taps. Run: build/Bench/RenderBench
+// its home screen that takes taps, with the longest frame after that one among the game's first
+// 30 (without the frame cap's wait). Run: build/Bench/RenderBench
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -92,8 +94,9 @@ void DemoFrameTime(benchmark::State& state) {
 BENCHMARK(DemoFrameTime)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 // Starts the program offscreen with `arguments` and waits for `marker` in its standard error;
-// the time counts from the spawn.
-double LaunchOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& marker) {
+// the time counts from the spawn. With `output`, the whole standard error is kept there.
+double LaunchOnce(const std::string& program, const std::vector<std::string>& arguments, const std::string& marker,
+                  std::string* output = nullptr) {
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) return -1.0;
     posix_spawn_file_actions_t actions;
@@ -124,26 +127,54 @@ double LaunchOnce(const std::string& program, const std::vector<std::string>& ar
             if (seen.find(marker) != std::string::npos)
                 elapsed = std::chrono::duration<double, std::milli>(Steady::now() - start).count();
         }
+        while (output != nullptr && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0) seen.append(buffer, static_cast<std::size_t>(got));
+        if (output != nullptr) *output = seen;
         waitpid(child, nullptr, 0);
     }
     close(pipeEnds[0]);
     return elapsed;
 }
 
-void Launches(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& marker) {
+// The longest frame after the one that made the home screen take taps, from the game's
+// "home screen interactive ... (frame K)" and "frame N took X ms" lines; -1 without them.
+double WorstFrameAfterHome(const std::string& log) {
+    const std::size_t home = log.find("home screen interactive");
+    const std::size_t open = home == std::string::npos ? home : log.find("(frame ", home);
+    if (open == std::string::npos) return -1.0;
+    const int homeFrame = std::atoi(log.c_str() + open + 7);
+    double worst = -1.0;
+    for (std::size_t at = log.find("stairfall: frame "); at != std::string::npos; at = log.find("stairfall: frame ", at + 1)) {
+        int frame = 0;
+        double took = 0.0;
+        if (std::sscanf(log.c_str() + at, "stairfall: frame %d took %lf ms", &frame, &took) == 2 && frame > homeFrame)
+            worst = std::max(worst, took);
+    }
+    return worst;
+}
+
+// With `frameTimes`, the game logs its first frames' times and the longest one after the home
+// screen took taps is reported too (median and worst over the launches).
+void Launches(benchmark::State& state, const std::vector<std::string>& arguments, const std::string& marker,
+              bool frameTimes = false) {
     const std::string program = (ProgramFolder().parent_path() / "stairfall").string();
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("stairfall-launch-" + std::to_string(::getpid()) + ".db");
     std::vector<std::string> withPrefs = arguments;
     withPrefs.insert(withPrefs.end(), {"--prefs", prefs.string()});
-    std::vector<double> milliseconds;
+    std::vector<double> milliseconds, worstAfterHome;
     for (auto _ : state) {
         for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
-        const double elapsed = LaunchOnce(program, withPrefs, marker);
+        std::string log;
+        const double elapsed = LaunchOnce(program, withPrefs, marker, frameTimes ? &log : nullptr);
         if (elapsed < 0.0) {
             state.SkipWithError(("no '" + marker + "' report (no offscreen GL?)").c_str());
             return;
         }
         milliseconds.push_back(elapsed);
+        if (frameTimes) worstAfterHome.push_back(WorstFrameAfterHome(log));
+    }
+    if (frameTimes) {
+        state.counters["after_home_worst_frame_median_ms"] = Percentile(worstAfterHome, 0.5);
+        state.counters["after_home_worst_frame_max_ms"] = Percentile(worstAfterHome, 1.0);
     }
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(prefs.string() + suffix);
     state.counters["median_ms"] = Percentile(milliseconds, 0.5);
@@ -154,7 +185,7 @@ void LaunchToFirstFrame(benchmark::State& state) { Launches(state, {"--demo", "-
 BENCHMARK(LaunchToFirstFrame)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void LaunchToInteractiveHome(benchmark::State& state) {
-    Launches(state, {"--frames", "60"}, "home screen interactive");
+    Launches(state, {"--frames", "60", "--frame-times", "30"}, "home screen interactive", true);
 }
 BENCHMARK(LaunchToInteractiveHome)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -20,6 +20,8 @@ public:
     virtual Vec2 DrawableSize() const = 0;
     /// Shows the frame just drawn, then waits out the rest of the frame (at most 60 a second).
     virtual void Present() = 0;
+    /// Seconds the last Present waited for the frame cap (0 where nothing caps the frames).
+    virtual double LastCapWait() const { return 0.0; }
     /// The size and mode to open with next time; none for a window that is not on a desktop.
     virtual std::optional<WindowState> State() const { return std::nullopt; }
     /// Switches between desktop fullscreen and the last windowed size; nothing where the

@@ -17,10 +17,11 @@ class Scene;
 
 /// A scene object: a node of the hierarchy with a local transform, an active flag and parts.
 /// Objects are made by Scene::CreateObject and live as long as the scene.
-// Aligned so that what a world-transform check reads (local values, parent, the check record,
-// the scene) fills the object's first two cache lines and nothing else does: the checks visit
-// hundreds of scattered objects a frame, and each extra line is a miss.
-class alignas(128) GameObject {
+// What a world-transform check reads (local values, parent, the check record, the scene) comes
+// first, close together: the checks visit hundreds of scattered objects a frame. The object is
+// not over-aligned: padding every object to 128 bytes spread the scene over more memory and
+// made drawn frames slower (about 6 % with the rasteriser on one thread) and headless ones no faster.
+class GameObject {
     friend class Scene;
 
 public:

@@ -51,9 +51,13 @@ public:
     /// Files a part of type T that wants its system to look at it (a sound played), so the
     /// system can leave its idle parts alone. The part's owner sees that it is filed at most once
     /// until taken.
+    static constexpr std::size_t kWokenRoom = 64;
     template <typename T>
     void Wake(Component* part) {
-        woken[std::type_index(typeid(T))].push_back(part);
+        std::vector<Component*>& list = woken[std::type_index(typeid(T))];
+        // Room for a busy moment's worth from the first one on, so a wake in play never grows it.
+        if (list.capacity() == 0) list.reserve(kWokenRoom);
+        list.push_back(part);
     }
     /// Appends the parts of type T woken since the last call to `into` and forgets them.
     template <typename T>

@@ -18,7 +18,7 @@ App::ParsedOptions Parse(std::vector<const char*> args) {
 
 TEST(Options, ReadsEveryFlag) {
     const auto parsed = Parse({"--headless", "--drive", "--seed", "42", "--prefs", "/tmp/p.db", "--clock",
-                               "2026-12-23T09:30:00", "--lang", "de", "--frames", "10"});
+                               "2026-12-23T09:30:00", "--lang", "de", "--frames", "10", "--frame-times", "30"});
     ASSERT_EQ(parsed.error, "");
     const App::Options& o = parsed.options;
     EXPECT_TRUE(o.headless && o.drive);
@@ -27,6 +27,7 @@ TEST(Options, ReadsEveryFlag) {
     EXPECT_EQ(o.clock, 1798018200);
     EXPECT_EQ(o.lang, "de");
     EXPECT_EQ(o.frames, 10);
+    EXPECT_EQ(o.frameTimes, 30);
 }
 
 TEST(Options, BadInputNamesTheFlag) {
@@ -38,6 +39,8 @@ TEST(Options, BadInputNamesTheFlag) {
         {{"--clock", "yesterday"}, "--clock needs"},
         {{"--frames", "-3"}, "--frames needs"},
         {{"--frames", "0"}, "--frames needs a positive"},
+        {{"--frame-times", "0"}, "--frame-times needs a positive"},
+        {{"--frame-times"}, "--frame-times needs"},
         {{"--clock", "2026-03-10T09:-1:00"}, "'2026-03-10T09:-1:00'"},
         {{"--clock", "2026-03-10T09:+1:00"}, "--clock needs"},
         {{"--clock", "2026-03-10T 9:01:00"}, "--clock needs"},

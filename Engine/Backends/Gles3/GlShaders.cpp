@@ -135,6 +135,17 @@ void main() {
 }
 )";
 
+const char* kCanvasFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 outColor;
+void main() {
+    outColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
 }  // namespace
 
 void FogUniforms::Apply(const RenderSettings& settings, bool on, const Vec3& eye) const {
@@ -158,7 +169,9 @@ GlShaders::GlShaders()
            (std::string(kMeshFragmentOne) + kMeshFragmentBody).c_str()),
       meshes("meshes", (std::string(kMeshVertexMany) + "#define INSTANCED\n" + kMeshVertexBody).c_str(),
              (std::string(kMeshFragmentMany) + kMeshFragmentBody).c_str()),
-      flat("flat", kFlatVertex, kFlatFragment) {
+      flat("flat", kFlatVertex, kFlatFragment),
+      // The flat vertices' own program, whose world position the canvas does not read.
+      canvas("canvas", kFlatVertex, kCanvasFragment) {
     auto fogOf = [](const GlProgram& program) {
         return FogUniforms{program.Uniform("uFog"), program.Uniform("uFogColor"), program.Uniform("uFogStart"),
                            program.Uniform("uFogEnd"), program.Uniform("uCameraPosition")};
@@ -177,6 +190,7 @@ GlShaders::GlShaders()
     meshesUniforms = {meshes.Uniform("uViewProjection"), meshes.Uniform("uTexture"), lightOf(meshes), fogOf(meshes)};
     flatUniforms = {flat.Uniform("uViewProjection"), flat.Uniform("uTint"), flat.Uniform("uTexture"), flat.Uniform("uAdditive"),
                     fogOf(flat)};
+    canvasUniforms = {canvas.Uniform("uViewProjection"), canvas.Uniform("uTexture")};
 }
 
 }  // namespace Engine

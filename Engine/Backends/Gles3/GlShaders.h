@@ -25,7 +25,9 @@ struct LightUniforms {
 /// ambient, linear fog; `meshes` is the same program drawing many copies of one mesh at once,
 /// with model, normal matrix, colour and lighting switch per instance. Flat vertices (sprites,
 /// particles, trails, lines, UI, text): position, uv and colour per vertex, times a tint and a
-/// texture, with optional fog.
+/// texture, with optional fog. `canvas` draws the UI's flat vertices: their colour times the
+/// texture and nothing else, since the UI has no fog, tint or added light, which keeps the
+/// software rasteriser's per-pixel work for the large UI areas small.
 struct GlShaders {
     GlShaders();
 
@@ -48,6 +50,11 @@ struct GlShaders {
         GLint viewProjection, tint, texture, additive;
         FogUniforms fog;
     } flatUniforms{};
+
+    GlProgram canvas;
+    struct {
+        GLint viewProjection, texture;
+    } canvasUniforms{};
 };
 
 }  // namespace Engine

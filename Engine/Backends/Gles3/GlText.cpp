@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <functional>
@@ -15,73 +14,27 @@ namespace Engine {
 
 namespace {
 
-const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
 // A whole run shows about 50 texts and the longest translation is 75 bytes: room for several
 // times both, so a new text or a longer one stores without allocating. Past that the table grows.
 constexpr std::size_t kReservedEntries = 256;
 constexpr std::size_t kReservedText = 128;
-
-// Asks fontconfig (the library, not a program found on PATH) for a file of the pattern; empty
-// when it knows none.
-std::string FontconfigMatch(const char* pattern) {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (config == nullptr) return {};
-    std::string path;
-    if (FcPattern* wanted = FcNameParse(reinterpret_cast<const FcChar8*>(pattern))) {
-        FcConfigSubstitute(config, wanted, FcMatchPattern);
-        FcDefaultSubstitute(wanted);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, wanted, &result)) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file != nullptr)
-                path = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(wanted);
-    }
-    FcConfigDestroy(config);
-    return path;
-}
-
-TTF_Font* OpenFont(const char* path, const char* fallbackPattern) {
-    if (TTF_Font* font = TTF_OpenFont(path, 32)) return font;
-    const std::string fallback = FontconfigMatch(fallbackPattern);
-    TTF_Font* font = fallback.empty() ? nullptr : TTF_OpenFont(fallback.c_str(), 32);
-    if (font != nullptr)
-        KIV_LOG_WARNING("text: %s is missing; using %s", path, fallback.c_str());
-    else
-        KIV_LOG_ERROR("text: no font (%s missing, fontconfig found nothing for '%s'); texts are not drawn", path, fallbackPattern);
-    return font;
-}
 
 }  // namespace
 
 GlText::GlText() : entries(kReservedEntries) {
     for (Entry& entry : entries) entry.text.reserve(kReservedText);
     slots.reserve(kReservedEntries);
-    if (TTF_Init() != 0) {
-        KIV_LOG_ERROR("text: cannot start SDL_ttf: %s", TTF_GetError());
-        return;
-    }
-    regular = OpenFont(kRegularPath, "DejaVu Sans");
-    boldFont = OpenFont(kBoldPath, "DejaVu Sans:bold");
-    if (boldFont == nullptr) boldFont = regular;
 }
 
 GlText::~GlText() {
     for (Entry& entry : entries)
         if (entry.rendered.texture != 0) glDeleteTextures(1, &entry.rendered.texture);
-    if (boldFont != nullptr && boldFont != regular) TTF_CloseFont(boldFont);
-    if (regular != nullptr) TTF_CloseFont(regular);
-    if (TTF_WasInit() != 0) TTF_Quit();
 }
 
 const GlText::Rendered& GlText::Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold,
                                     int32_t wrapWidth, TextAlignment alignment, int32_t maxHeight) {
     Entry& entry = EntryOf(owner);
-    pixelSize = std::clamp(pixelSize, 4, 512);
+    pixelSize = std::clamp(pixelSize, TtfFonts::kSmallest, TtfFonts::kLargest);
     const bool same = entry.rendered.texture != 0 && entry.text == text && entry.pixelSize == pixelSize &&
                       entry.bold == bold && entry.wrapWidth == wrapWidth && entry.alignment == alignment &&
                       entry.maxHeight == maxHeight;
@@ -106,20 +59,22 @@ GlText::Entry& GlText::EntryOf(const void* owner) {
 }
 
 void GlText::Render(Entry& entry) {
-    TTF_Font* font = entry.bold ? boldFont : regular;
     entry.rendered.width = entry.rendered.height = 0;
-    if (font == nullptr || entry.text.empty()) return;
-    const FontMetrics metrics{[font](std::string_view run, int32_t size) {
-                                  TTF_SetFontSize(font, size);
+    entry.rendered.ink = {};
+    if (!fonts.HasFont() || entry.text.empty()) return;
+    const bool bold = entry.bold;
+    const FontMetrics metrics{[this, bold](std::string_view run, int32_t size) {
+                                  TTF_Font* sized = fonts.At(bold, size);
                                   const std::string text(run);
                                   int width = 0, height = 0;
-                                  return TTF_SizeUTF8(font, text.c_str(), &width, &height) == 0 ? width : 0;
+                                  return sized != nullptr && TTF_SizeUTF8(sized, text.c_str(), &width, &height) == 0 ? width : 0;
                               },
-                              [font](int32_t size) {
-                                  TTF_SetFontSize(font, size);
-                                  return TTF_FontLineSkip(font);
+                              [this, bold](int32_t size) {
+                                  TTF_Font* sized = fonts.At(bold, size);
+                                  return sized != nullptr ? TTF_FontLineSkip(sized) : 0;
                               }};
-    TTF_SetFontSize(font, FitTextSize(metrics, entry.text, entry.pixelSize, entry.wrapWidth, entry.maxHeight));
+    TTF_Font* font = fonts.At(bold, FitTextSize(metrics, entry.text, entry.pixelSize, entry.wrapWidth, entry.maxHeight));
+    if (font == nullptr) return;
     TTF_SetFontWrappedAlign(font, entry.alignment == TextAlignment::LEFT    ? TTF_WRAPPED_ALIGN_LEFT
                                   : entry.alignment == TextAlignment::RIGHT ? TTF_WRAPPED_ALIGN_RIGHT
                                                                             : TTF_WRAPPED_ALIGN_CENTER);
@@ -132,11 +87,15 @@ void GlText::Render(Entry& entry) {
         KIV_LOG_WARNING("text: cannot render \"%s\": %s", entry.text.c_str(), TTF_GetError());
         return;
     }
-    if (entry.rendered.texture == 0) glGenTextures(1, &entry.rendered.texture);
+    // A new texture object each time: writing over the old one would wait for the rasteriser to
+    // finish every queued frame that still samples it. The old one lives on until those are drawn.
+    if (entry.rendered.texture != 0) glDeleteTextures(1, &entry.rendered.texture);
+    glGenTextures(1, &entry.rendered.texture);
     glBindTexture(GL_TEXTURE_2D, entry.rendered.texture);
     UploadPicture(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch, scratch);
     entry.rendered.width = rgba->w;
     entry.rendered.height = rgba->h;
+    entry.rendered.ink = TextInk::Of(static_cast<const uint8_t*>(rgba->pixels), rgba->w, rgba->h, rgba->pitch);
     SDL_FreeSurface(rgba);
 }
 

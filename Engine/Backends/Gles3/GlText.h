@@ -7,17 +7,16 @@
 
 #include <epoxy/gl.h>
 
+#include "Engine/Backends/Gles3/TextInk.h"
+#include "Engine/Backends/Gles3/TtfFonts.h"
 #include "Engine/Render/UIText.h"
-
-typedef struct _TTF_Font TTF_Font;
 
 namespace Engine {
 
-/// Text as textures, one per drawing part: a part's texture is rendered again only when its
-/// text, size, weight, wrap width or alignment changed, so steady frames render no text.
-/// White on transparent (draws tint it). Fonts: DejaVu Sans and DejaVu Sans Bold at their
-/// fixed Debian paths, so every machine draws the same pixels; fontconfig finds a
-/// replacement when they are missing. Room for the texts of a whole UI is made when it opens,
+/// Text as textures, one per drawing part: a part's texture is rendered again (into a new
+/// texture object) only when its text, size, weight, wrap width or alignment changed, so
+/// steady frames render no text.
+/// White on transparent (draws tint it), in the fonts of TtfFonts. Room for the texts of a whole UI is made when it opens,
 /// so drawing a text for the first time allocates nothing in our code.
 class GlText {
 public:
@@ -25,6 +24,8 @@ public:
         GLuint texture = 0;
         int32_t width = 0;
         int32_t height = 0;
+        /// Where the picture has ink; the rest is transparent margin.
+        TextInk ink;
     };
 
     GlText();
@@ -41,7 +42,7 @@ public:
     const Rendered& Get(const void* owner, const std::string& text, int32_t pixelSize, bool bold, int32_t wrapWidth,
                         TextAlignment alignment, int32_t maxHeight = 0);
 
-    bool HasFont() const { return regular != nullptr; }
+    bool HasFont() const { return fonts.HasFont(); }
 
 private:
     struct Entry {
@@ -62,8 +63,7 @@ private:
     Entry& EntryOf(const void* owner);
     void Render(Entry& entry);
 
-    TTF_Font* regular = nullptr;
-    TTF_Font* boldFont = nullptr;
+    TtfFonts fonts;
     // Made whole up front, each with room for a long text; `used` of them belong to parts.
     std::vector<Entry> entries;
     std::size_t used = 0;

@@ -1,10 +1,12 @@
 #include "Engine/Backends/Gles3/Gles3Graphics.h"
 
+#include <dlfcn.h>
 #include <epoxy/gl.h>
 
 #include <cstring>
 
 #include "Engine/Backends/Gles3/GlResources.h"
+#include "Engine/Backends/Gles3/GlWarmUp.h"
 #include "Engine/Backends/Gles3/PngWriter.h"
 #include "Engine/Backends/Gles3/UiPass.h"
 #include "Engine/Backends/Gles3/WorldPass.h"
@@ -14,6 +16,12 @@
 namespace Engine {
 
 std::unique_ptr<Gles3Graphics> Gles3Graphics::Create(const Window& window) {
+    // The GL loader asks, at the first call of each GL function, whether the context is a GLX
+    // one, loading the desktop GL library to find out and letting it go again: about 180 loads
+    // from disk in the first frame. Held open for the whole run, each of those finds it loaded.
+    // Where the library is missing nothing changes.
+    static void* const desktopGl = dlopen("libGL.so.1", RTLD_LAZY | RTLD_LOCAL);
+    (void)desktopGl;
     if (epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
         KIV_LOG_ERROR("graphics: need OpenGL ES 3.0, the context offers %s %d.%d", epoxy_is_desktop_gl() ? "desktop GL" : "ES",
                       epoxy_gl_version() / 10, epoxy_gl_version() % 10);
@@ -28,7 +36,7 @@ Gles3Graphics::Gles3Graphics(const Window& owner) : window(owner) {}
 
 // The programs, unit meshes and fonts are made by the first frame rather than with the window:
 // a game's first frames play its start pause, which then covers their cost instead of waiting
-// for it.
+// for it (as it covers the rasteriser's shader variants, compiled over the next frames).
 void Gles3Graphics::Prepare() {
     resources = std::make_unique<GlResources>();
     world = std::make_unique<WorldPass>(*resources);
@@ -38,7 +46,10 @@ void Gles3Graphics::Prepare() {
 Gles3Graphics::~Gles3Graphics() = default;
 
 void Gles3Graphics::Draw(const Scene& scene) {
-    if (resources == nullptr) Prepare();
+    if (resources == nullptr)
+        Prepare();
+    else
+        warmUp.Step(*resources);
     const Letterbox area = window.Area();
     const GLint x = static_cast<GLint>(area.origin.x), y = static_cast<GLint>(area.BottomInset());
     const GLsizei width = static_cast<GLsizei>(area.size.x), height = static_cast<GLsizei>(area.size.y);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Backends/Gles3/GlWarmUp.h"
 #include "Engine/Render/Graphics.h"
 
 namespace Engine {
@@ -47,6 +48,7 @@ private:
     std::unique_ptr<GlResources> resources;
     std::unique_ptr<WorldPass> world;
     std::unique_ptr<UiPass> ui;
+    GlWarmUp warmUp;
     std::vector<uint8_t> readback;
 };
 

@@ -38,19 +38,17 @@ void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
     projection[2][2] = 1.0f / kDepth;
     projection[3] = Vec4(-1.0f, -1.0f, 0.0f, 1.0f);
 
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glGetIntegerv(GL_SCISSOR_BOX, frameScissor);
+    // No depth clear here: the UI draws without depth, and each UI mesh clears it for itself.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_TRUE);
-    const auto& f = gl.shaders.flatUniforms;
-    gl.counters.UseProgram(gl.shaders.flat.Id());
-    glUniformMatrix4fv(f.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
-    f.fog.Apply(settings, false, Vec3(0.0f));
-    glUniform1f(f.additive, 0.0f);
-    glUniform4f(f.tint, 1, 1, 1, 1);
-    glUniform1i(f.texture, 0);
+    const auto& u = gl.shaders.canvasUniforms;
+    gl.counters.UseProgram(gl.shaders.canvas.Id());
+    glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(projection));
+    glUniform1i(u.texture, 0);
     glActiveTexture(GL_TEXTURE0);
     batchTexture = 0;
 
@@ -158,6 +156,23 @@ void UiPass::DrawText(const UIText& text, const UiPlacement& placed, float alpha
     if (text.alignment == TextAlignment::LEFT) x = 0.0f;
     if (text.alignment == TextAlignment::RIGHT) x = placed.size.x - extent.x;
     const float y = (placed.size.y - extent.y) * 0.5f;
+    if (r.ink.Empty()) return;
+    const bool shadowed = text.shadow.a > 0.0f;
+    // Most of a text's picture is empty margin (a line as wide as its box, room for accents and
+    // descenders): the scissor keeps the rasteriser to the pixels its ink can reach, one texel
+    // around the ink for filtering. The quads themselves stay whole, so every pixel drawn gets
+    // the same value as without the scissor.
+    const Vec2 texel = extent / Vec2(static_cast<float>(r.width), static_cast<float>(r.height));
+    const Vec2 inkLow = Vec2(x, y) + Vec2(static_cast<float>(r.ink.left - 1), static_cast<float>(r.ink.bottom - 1)) * texel;
+    const Vec2 inkHigh = Vec2(x, y) + Vec2(static_cast<float>(r.ink.right + 1), static_cast<float>(r.ink.top + 1)) * texel;
+    ScissorBox box;
+    auto addInk = [&](Vec2 offset) {
+        box.Add(Pixels(placed, inkLow + offset), Pixels(placed, inkHigh + offset), Pixels(placed, Vec2(inkLow.x, inkHigh.y) + offset),
+                Pixels(placed, Vec2(inkHigh.x, inkLow.y) + offset));
+    };
+    addInk(Vec2(0.0f));
+    if (shadowed) addInk(text.shadowOffset);
+    if (!ScissorTo(box)) return;
     std::vector<FlatVertex>& out = Batch(r.texture);
     auto quad = [&](Vec2 offset, const Rgba& tint) {
         auto vertex = [&](float u, float v) {
@@ -168,8 +183,27 @@ void UiPass::DrawText(const UIText& text, const UiPlacement& placed, float alpha
         out.insert(out.end(), {a, b, c, a, c, d});
     };
     // The shadow takes the glyphs' shape from the same white texture, tinted dark.
-    if (text.shadow.a > 0.0f) quad(text.shadowOffset, Rgba{text.shadow.r, text.shadow.g, text.shadow.b, text.shadow.a * color.a});
+    if (shadowed) quad(text.shadowOffset, Rgba{text.shadow.r, text.shadow.g, text.shadow.b, text.shadow.a * color.a});
     quad(Vec2(0.0f), color);
+    Flush();
+    glScissor(frameScissor[0], frameScissor[1], frameScissor[2], frameScissor[3]);
+}
+
+Vec2 UiPass::Pixels(const UiPlacement& placed, const Vec2& local) const {
+    const Vec4 p = placed.toCanvas * Vec4(local, 0.0f, 1.0f);
+    return Vec2(static_cast<float>(frameScissor[0]), static_cast<float>(frameScissor[1])) + Vec2(p.x, p.y) * canvas.scale;
+}
+
+bool UiPass::ScissorTo(const ScissorBox& box) {
+    // Whole pixels around the box, one more each side for rounding, within the frame's own scissor.
+    const auto left = std::max(frameScissor[0], static_cast<GLint>(std::floor(box.low.x)) - 1);
+    const auto bottom = std::max(frameScissor[1], static_cast<GLint>(std::floor(box.low.y)) - 1);
+    const auto right = std::min(frameScissor[0] + frameScissor[2], static_cast<GLint>(std::ceil(box.high.x)) + 1);
+    const auto top = std::min(frameScissor[1] + frameScissor[3], static_cast<GLint>(std::ceil(box.high.y)) + 1);
+    if (left >= right || bottom >= top) return false;
+    Flush();
+    glScissor(left, bottom, right - left, top - bottom);
+    return true;
 }
 
 void UiPass::DrawParticles(const ParticleEmitter& emitter, const UiPlacement& placed, float alpha) {
@@ -223,7 +257,7 @@ void UiPass::DrawMesh(const MeshRenderer& mesh, const UiPlacement& placed, bool 
     gl.meshes.Draw(mesh.mesh);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
-    gl.counters.UseProgram(gl.shaders.flat.Id());
+    gl.counters.UseProgram(gl.shaders.canvas.Id());
 }
 
 }  // namespace Engine

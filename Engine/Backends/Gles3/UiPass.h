@@ -18,7 +18,7 @@ class UIText;
 /// their fills, texts, particles of emitters inside the UI (in canvas units, around their
 /// object's pivot), and meshes marked inUi (lit, with depth among their own triangles).
 /// CanvasGroup alphas multiply down the tree; a sub-tree whose alpha reaches 0 is skipped.
-/// Quads sharing a texture are drawn together.
+/// Quads sharing a texture are drawn together; texts are scissored to their ink.
 class UiPass {
 public:
     explicit UiPass(GlResources& resources) : gl(resources) {}
@@ -33,12 +33,27 @@ private:
     /// Queues vertices for `texture`, drawing what was queued for another texture first.
     std::vector<FlatVertex>& Batch(GLuint texture);
     void Flush();
+    /// Pixels, from the lower left, that grow to hold every point added.
+    struct ScissorBox {
+        Vec2 low{1e30f}, high{-1e30f};
+        template <typename... Points>
+        void Add(const Points&... points) {
+            ((low = glm::min(low, points), high = glm::max(high, points)), ...);
+        }
+    };
+    /// The window pixel of a point in the placed rectangle's own units.
+    Vec2 Pixels(const UiPlacement& placed, const Vec2& local) const;
+    /// Draws what is queued, then limits drawing to `box` (widened to whole pixels, within the
+    /// frame); false, with nothing changed, when that leaves nothing to draw.
+    bool ScissorTo(const ScissorBox& box);
 
     GlResources& gl;
     Canvas canvas;
     Mat4 projection{1.0f};
     RenderSettings settings;
     GLuint batchTexture = 0;
+    /// The frame's scissor (the game's area), which the pass returns to after a narrower one.
+    GLint frameScissor[4] = {0, 0, 0, 0};
 };
 
 }  // namespace Engine

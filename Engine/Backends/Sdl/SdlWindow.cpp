@@ -226,9 +226,13 @@ void SdlWindow::Pump(InputQueue& out) {
 
 void SdlWindow::Present() {
     SDL_GL_SwapWindow(window);
+    capWait = 0.0;
     if (!capFrameRate) return;
     const auto now = std::chrono::steady_clock::now();
-    if (now < nextFrame) std::this_thread::sleep_until(nextFrame);
+    if (now < nextFrame) {
+        std::this_thread::sleep_until(nextFrame);
+        capWait = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+    }
     // A frame that ran long starts the schedule afresh instead of rushing to catch up.
     nextFrame = std::max(nextFrame, now - frameTime) + frameTime;
 }

@@ -41,6 +41,7 @@ public:
     void Pump(InputQueue& out) override;
     Vec2 DrawableSize() const override;
     void Present() override;
+    double LastCapWait() const override { return capWait; }
     std::optional<WindowState> State() const override;
 
     void ToggleFullscreen() override;
@@ -65,6 +66,7 @@ private:
     bool capFrameRate = true;
     std::chrono::steady_clock::duration frameTime{};
     std::chrono::steady_clock::time_point nextFrame{};
+    double capWait = 0.0;
     int64_t finger = -1;
     bool fingerDown = false;
     /// The size outside fullscreen, kept while fullscreen so leaving it restores the window.

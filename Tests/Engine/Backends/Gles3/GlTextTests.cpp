@@ -39,10 +39,12 @@ TEST_F(GlTextCache, AChangedTextIsDrawnAgainInItsOwnTexture) {
     const GlText::Rendered again = Draw(&part, "12");
     EXPECT_EQ(again.texture, first.texture);
     EXPECT_EQ(again.width, first.width);
-    // A score grown past the length kept so far: the same texture, drawn wider.
+    // A score grown past the length kept so far: drawn wider, into a texture of its own (one
+    // that frames still queued for the rasteriser may sample is never written over).
     const GlText::Rendered longer = Draw(&part, "12 345 678 901 234 567 890 123 456 789 012 345 678");
-    EXPECT_EQ(longer.texture, first.texture);
+    EXPECT_NE(longer.texture, 0u);
     EXPECT_GT(longer.width, first.width);
+    EXPECT_EQ(Draw(&part, "12 345 678 901 234 567 890 123 456 789 012 345 678").texture, longer.texture);
 }
 
 TEST_F(GlTextCache, APartMadeWhereADestroyedOneWasDrawsItsOwnText) {
@@ -75,6 +77,29 @@ TEST_F(GlTextCache, ManyPartsEachKeepTheirOwnTextPastTheRoomMadeUpFront) {
         textures.insert(again.texture);
     }
     EXPECT_EQ(textures.size(), static_cast<std::size_t>(kParts));
+}
+
+TEST_F(GlTextCache, EachSizeDrawsAsWhenItIsTheOnlyOne) {
+    // Every size keeps its own font: going back to a size after others draws it as before, and
+    // a line in a wide box has its ink inside the picture, away from the empty margin.
+    const int part = 0, other = 0;
+    const GlText::Rendered large = Draw(&part, "6629 gems", 85, true);
+    Draw(&other, "6629 gems", 20, true);
+    Draw(&other, "6629 gems", 33, false);
+    const int again = 0;
+    const GlText::Rendered largeAgain = Draw(&again, "6629 gems", 85, true);
+    EXPECT_EQ(largeAgain.width, large.width);
+    EXPECT_EQ(largeAgain.height, large.height);
+    EXPECT_EQ(largeAgain.ink.left, large.ink.left);
+    EXPECT_EQ(largeAgain.ink.top, large.ink.top);
+
+    const GlText::Rendered wide = text->Get(&part, "42", 40, false, 400, TextAlignment::CENTER);
+    EXPECT_EQ(wide.width, 400);
+    EXPECT_FALSE(wide.ink.Empty());
+    EXPECT_GT(wide.ink.left, 100);
+    EXPECT_LT(wide.ink.right, 300);
+    EXPECT_GE(wide.ink.bottom, 0);
+    EXPECT_LE(wide.ink.top, wide.height);
 }
 
 }  // namespace
