@@ -15,9 +15,9 @@ namespace Engine {
 
 /// Text as textures, one per drawing part: a part's texture is rendered again (into a new
 /// texture object) only when its text, size, weight, wrap width or alignment changed, so
-/// steady frames render no text.
-/// White on transparent (draws tint it), in the fonts of TtfFonts. Room for the texts of a whole UI is made when it opens,
-/// so drawing a text for the first time allocates nothing in our code.
+/// steady frames render no text. White on transparent (draws tint it), in the fonts of
+/// TtfFonts. Room for the texts of a whole UI is made when it opens, so drawing a text for the
+/// first time allocates nothing in our code.
 class GlText {
 public:
     struct Rendered {

@@ -65,7 +65,7 @@ void Gles3Graphics::Draw(const Scene& scene) {
     resources->counters.BeginFrame();
     resources->stream.Begin();
     world->Draw(scene, area.size);
-    ui->Draw(scene, area.size);
+    ui->Draw(scene, x, y, area.size);
     glDisable(GL_SCISSOR_TEST);
 }
 

@@ -88,11 +88,11 @@ TtfFonts::~TtfFonts() {
 TTF_Font* TtfFonts::At(bool bold, int32_t size) {
     Face& face = bold && !boldFace.file.empty() ? boldFace : regular;
     if (face.file.empty()) return nullptr;
-    TTF_Font*& font = face.sizes[static_cast<std::size_t>(std::clamp(size, kSmallest, kLargest) - kSmallest)];
+    const int32_t pixels = std::clamp(size, kSmallest, kLargest);
+    TTF_Font*& font = face.sizes[static_cast<std::size_t>(pixels - kSmallest)];
     if (font == nullptr) {
         // The bytes outlive every font opened on them; SDL_ttf reads them through the stream it is given.
-        font = TTF_OpenFontRW(SDL_RWFromConstMem(face.file.data(), static_cast<int>(face.file.size())), 1,
-                              std::clamp(size, kSmallest, kLargest));
+        font = TTF_OpenFontRW(SDL_RWFromConstMem(face.file.data(), static_cast<int>(face.file.size())), 1, pixels);
         if (font == nullptr) KIV_LOG_ERROR("text: cannot open the font at %d px: %s", size, TTF_GetError());
     }
     return font;

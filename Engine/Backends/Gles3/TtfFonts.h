@@ -10,10 +10,10 @@ namespace Engine {
 
 /// The text fonts, DejaVu Sans and DejaVu Sans Bold at their fixed Debian paths (so every
 /// machine draws the same pixels; fontconfig finds a replacement when one is missing), opened
-/// once per pixel size. Each size keeps its own glyph
-/// cache: changing one font's size throws its cached glyphs away, so a text drawn again (a score
-/// that counts up) would hint and read every glyph anew. The font files are read into memory
-/// once, so opening another size reads nothing from disk.
+/// once per pixel size. Each size keeps its own glyph cache: changing one font's size throws
+/// its cached glyphs away, so a text drawn again (a score that counts up) would hint and read
+/// every glyph anew. The font files are read into memory once, so opening another size reads
+/// nothing from disk.
 class TtfFonts {
 public:
     static constexpr int32_t kSmallest = 4;

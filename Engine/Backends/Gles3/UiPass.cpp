@@ -27,7 +27,11 @@ Rgba Faded(const Rgba& c, float alpha) { return Rgba{c.r, c.g, c.b, c.a * alpha}
 
 }  // namespace
 
-void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
+void UiPass::Draw(const Scene& scene, GLint x, GLint y, const Vec2& pixels) {
+    frameScissor[0] = x;
+    frameScissor[1] = y;
+    frameScissor[2] = static_cast<GLint>(pixels.x);
+    frameScissor[3] = static_cast<GLint>(pixels.y);
     canvas = Canvas::ForPixels(pixels);
     const auto& settingsParts = scene.PartsOf<RenderSettings>();
     settings = settingsParts.empty() ? RenderSettings() : *static_cast<const RenderSettings*>(settingsParts.front());
@@ -38,7 +42,6 @@ void UiPass::Draw(const Scene& scene, const Vec2& pixels) {
     projection[2][2] = 1.0f / kDepth;
     projection[3] = Vec4(-1.0f, -1.0f, 0.0f, 1.0f);
 
-    glGetIntegerv(GL_SCISSOR_BOX, frameScissor);
     // No depth clear here: the UI draws without depth, and each UI mesh clears it for itself.
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -22,7 +22,9 @@ class UIText;
 class UiPass {
 public:
     explicit UiPass(GlResources& resources) : gl(resources) {}
-    void Draw(const Scene& scene, const Vec2& pixels);
+    /// Draws the UI into the game's area, `pixels` large with its lower left corner at window
+    /// pixel (x, y), the frame's scissor set to that area.
+    void Draw(const Scene& scene, GLint x, GLint y, const Vec2& pixels);
 
 private:
     void DrawObject(const GameObject& object, const UiPlacement& placed, float alpha);
@@ -52,7 +54,7 @@ private:
     Mat4 projection{1.0f};
     RenderSettings settings;
     GLuint batchTexture = 0;
-    /// The frame's scissor (the game's area), which the pass returns to after a narrower one.
+    /// The game's area (x, y, width, height), the scissor the pass returns to after a narrower one.
     GLint frameScissor[4] = {0, 0, 0, 0};
 };
 
