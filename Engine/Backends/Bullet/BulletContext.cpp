@@ -1,6 +1,9 @@
 #include "Engine/Backends/Bullet/BulletContext.h"
 
 #include <algorithm>
+#include <new>
+
+#include "Engine/Backends/Bullet/BulletTriggerAlgorithm.h"
 
 namespace Engine {
 
@@ -37,6 +40,18 @@ void BulletOrderedDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* 
     std::sort(order.begin(), order.end());
     // The near callback only works on the pair it is given; the array does not change meanwhile.
     for (const auto& entry : order) getNearCallback()(array[entry.second], *this, info);
+}
+
+btCollisionAlgorithm* BulletOrderedDispatcher::findAlgorithm(const btCollisionObjectWrapper* a,
+                                                             const btCollisionObjectWrapper* b,
+                                                             btPersistentManifold* sharedManifold,
+                                                             ebtDispatcherQueryType type) {
+    if (type != BT_CONTACT_POINT_ALGORITHMS || !BulletTriggerAlgorithm::Serves(*a, *b))
+        return btCollisionDispatcher::findAlgorithm(a, b, sharedManifold, type);
+    btCollisionAlgorithmConstructionInfo info(this, -1);
+    info.m_manifold = sharedManifold;
+    // From the dispatcher's pool of algorithms, which the library's larger ones size.
+    return new (allocateCollisionAlgorithm(sizeof(BulletTriggerAlgorithm))) BulletTriggerAlgorithm(info);
 }
 
 void BulletDynamicsWorld::createPredictiveContacts(btScalar timeStep) {

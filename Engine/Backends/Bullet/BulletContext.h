@@ -32,6 +32,10 @@ public:
     explicit BulletOrderedDispatcher(btCollisionConfiguration* configuration);
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairs, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
+    /// A sphere and a box of which one is a trigger get the closed-form trigger test; every
+    /// other pair gets the library's algorithm for its shapes.
+    btCollisionAlgorithm* findAlgorithm(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
+                                        btPersistentManifold* sharedManifold, ebtDispatcherQueryType type) override;
 
 private:
     /// Room for more pairs than a track ever has at once, so a new peak in play does not grow it.

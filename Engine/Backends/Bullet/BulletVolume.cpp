@@ -193,6 +193,8 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         const int noResponse = btCollisionObject::CF_NO_CONTACT_RESPONSE;
         standalone->setCollisionFlags(part.isTrigger ? flags | noResponse : flags & ~noResponse);
         standaloneTrigger = part.isTrigger;
+        // A pair's algorithm is picked for its kind (trigger or solid) when the pair is made.
+        if (standaloneOn) context.ForgetContacts(*standalone);
     }
 
     if (!standaloneOn) {
