@@ -134,6 +134,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Parts() const { return parts; }
+    /// The parts that are behaviours, in the order they were added.
+    const std::vector<Behaviour*>& Behaviours() const { return behaviours; }
 
 private:
     void Attach(std::unique_ptr<Component> part);

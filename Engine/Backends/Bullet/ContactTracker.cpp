@@ -24,11 +24,10 @@ using Hook = void (Behaviour::*)(const Contact&);
 
 void Deliver(GameObject& object, const Contact& contact, Hook hook) {
     // Index by index: a handler may add parts to the object; those join at the next event.
-    const std::size_t count = object.Parts().size();
-    for (std::size_t i = 0; i < count; ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object.Parts()[i].get());
-        if (behaviour != nullptr && behaviour->IsLive()) (behaviour->*hook)(contact);
-    }
+    const std::vector<Behaviour*>& behaviours = object.Behaviours();
+    const std::size_t count = behaviours.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (behaviours[i]->IsLive()) (behaviours[i]->*hook)(contact);
 }
 
 }  // namespace
