@@ -1,6 +1,7 @@
 #include "Kiv/Application/Entities/Character.h"
 
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Scene.h"
 #include "Engine/Scene/TransformMath.h"
 #include "Kiv/Application/Controller.h"
 #include "Kiv/Application/ControllerMissions.h"
@@ -179,6 +180,8 @@ bool Character::Fallen() const {
     // Finish plates count too: past the level distance they are the only plates, and a ball that
     // misses them must still be lost rather than fall for ever.
     LoseTest test(ball.y, ball.z);
+    // Nothing moves during the scan: the plates' shared parents are checked once, not per plate.
+    const Engine::Scene::FrozenTransforms frozen(gameObject->GetScene());
     for (const Pool* plates : {controller->elements->plate, controller->elements->finishPlate}) {
         for (int32_t i = 0; i < plates->Count(); ++i) {
             const Engine::Vec3 plate = plates->Element(i)->gameObject->WorldPosition();
