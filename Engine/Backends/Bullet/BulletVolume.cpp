@@ -96,6 +96,7 @@ void BulletVolume::Sync(BulletContext& context, float delta, const BulletReach& 
             // stay as they were made, so the new position is all there is to take.
             placement.setOrigin(btTransform(seenBasis, BulletMath::ToBullet(Vec3(world[3])))(offset));
         } else {
+            boxKnown = false;
             seenCenter = part.center;
             seenSize = size;
             BulletMath::Pose pose;
@@ -123,6 +124,12 @@ void BulletVolume::Sync(BulletContext& context, float delta, const BulletReach& 
 }
 
 bool BulletVolume::BoxMeets(const BulletReach& reach) const {
+    if (boxKnown) {
+        // Room for rounding: the library computes the new box afresh, a translation of the old.
+        constexpr btScalar kRoom = 0.5f;
+        const btVector3 slide = (placement.getOrigin() - knownBoxOrigin).absolute() + btVector3(kRoom, kRoom, kRoom);
+        if (!reach.Meets(knownBoxMin - slide, knownBoxMax + slide)) return false;
+    }
     const btBroadphaseProxy& proxy = *standalone->getBroadphaseHandle();
     if (reach.Meets(proxy.m_aabbMin, proxy.m_aabbMax)) return true;
     btVector3 min, max;
@@ -132,7 +139,16 @@ bool BulletVolume::BoxMeets(const BulletReach& reach) const {
 
 void BulletVolume::CatchUpBox(BulletContext& context) {
     context.RefreshAabb(*standalone);
+    KnowBox();
     boxBehind = false;
+}
+
+void BulletVolume::KnowBox() {
+    const btBroadphaseProxy& proxy = *standalone->getBroadphaseHandle();
+    knownBoxMin = proxy.m_aabbMin;
+    knownBoxMax = proxy.m_aabbMax;
+    knownBoxOrigin = standalone->getWorldTransform().getOrigin();
+    boxKnown = true;
 }
 
 void BulletVolume::MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
@@ -183,6 +199,7 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         context.Withdraw(*standalone);
         standaloneOn = false;
         boxBehind = false;
+        boxKnown = false;
     }
     if (!wanted) return;
     const bool fresh = !standalone;
@@ -209,6 +226,7 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         // still volumes), a body-less volume sleeps (it only meets bodies, which are awake).
         standalone->forceActivationState(group == BULLET_GROUP_BODY ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
         context.Enable(*standalone, group);
+        KnowBox();
         standaloneOn = true;
         standaloneGroup = group;
         return;
@@ -227,7 +245,10 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         // volumes are plates far from the ball: a body-less volume pairs only with bodies, so
         // while neither its old box nor its new one is within their reach, the box can wait.
         boxBehind = group == BULLET_GROUP_STATIC && !BoxMeets(reach);
-        if (!boxBehind) context.RefreshAabb(*standalone);
+        if (!boxBehind) {
+            context.RefreshAabb(*standalone);
+            KnowBox();
+        }
     } else if (moving) {
         standalone->setLinearVelocity(btVector3(0, 0, 0));
         standalone->setAngularVelocity(btVector3(0, 0, 0));

@@ -64,6 +64,8 @@ private:
     void SyncStandalone(BulletContext& context, bool wanted, bool moved, bool resized, float delta,
                         const BulletReach& reach);
     void CreateStandalone(BulletContext& context);
+    /// Notes the broadphase box just set for the standalone object.
+    void KnowBox();
     /// The velocities a move from `from` to `to` in `delta` seconds gives what touches the volume.
     void MotionVelocity(const btTransform& from, const btTransform& to, float delta, btVector3& linear,
                         btVector3& angular);
@@ -86,6 +88,14 @@ private:
     btVector3 extents{0, 0, 0};
     btVector3 offset{0, 0, 0};
     btTransform placement = btTransform::getIdentity();
+    // The broadphase box as this volume last set it, and its origin then. While the volume has
+    // only slid since (`boxKnown`), that box stretched by the slide holds both the old box and
+    // the new one, so a far volume is told apart without reading the broadphase or the shape.
+    // (Body-less volumes sleep: only this class moves their boxes, the world's step does not.)
+    btVector3 knownBoxMin{0, 0, 0};
+    btVector3 knownBoxMax{0, 0, 0};
+    btVector3 knownBoxOrigin{0, 0, 0};
+    bool boxKnown = false;
 
     std::unique_ptr<btRigidBody> standalone;
     /// Its broadphase id, kept while it is out of the simulation.

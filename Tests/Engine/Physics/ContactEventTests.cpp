@@ -239,6 +239,24 @@ TEST(PhysicsContacts, ASlidingTriggerThatTurnsReachesWithItsNewLength) {
     EXPECT_EQ(log->Count("OverlapEnter:bar"), 1) << "turned along x the bar reaches the ball";
 }
 
+// A trigger sliding far from every body leaves its broadphase box behind; once it turns, its
+// new reach counts at once, though its slide alone would have kept it far.
+TEST(PhysicsContacts, AFarSlidingTriggerThatTurnsReachesTheBallAtOnce) {
+    World world;
+    world.Box("floor", {0, 0, 0}, {20, 1, 20});
+    auto* ball = world.Ball("ball", {0, 1, 0});
+    auto* bar = world.Box("bar", {30, 1, 0}, {1, 1, 70}, true);  // along z, 30 to the side
+    auto* log = world.Log(ball);
+    for (int step = 1; step <= 5; ++step) {
+        bar->localPosition.z = 0.1f * static_cast<float>(step);
+        world.Run(1);
+    }
+    EXPECT_EQ(log->Count("OverlapEnter:bar"), 0);
+    bar->localRotation = {0.0f, 90.0f, 0.0f};  // along x now, from -5 to 65
+    world.Run(1);
+    EXPECT_EQ(log->Count("OverlapEnter:bar"), 1) << "turned along x the bar reaches the ball";
+}
+
 // Slid a little every step, a turned trigger keeps its centre's offset turned with it, and a new
 // size given while it slides still takes effect.
 TEST(PhysicsContacts, ASlidingTurnedTriggerKeepsItsOffsetAndTakesANewSize) {
