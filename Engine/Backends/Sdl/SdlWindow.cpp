@@ -137,6 +137,7 @@ void SdlWindow::ToggleFullscreen() {
 void SdlWindow::Pump(InputQueue& out) {
     using Type = InputEvent::Type;
     out.Clear();
+    gamepads->Start();
     SDL_Event e;
     // Stop while there is room for two more (a controller's stick can give two), so nothing
     // polled is ever lost.
