@@ -64,6 +64,7 @@ int RunDemo(const Options& options) {
     Steady::time_point last = Steady::now();
     while (!quit && !input.QuitRequested() && !failed && (frames == 0 || frame < frames)) {
         ++frame;
+        window->WaitForNextFrame();
         const Steady::time_point now = Steady::now();
         // Headless frames are exactly 1/60 s so runs repeat; windowed ones follow the clock.
         const double delta = options.headless ? 1.0 / 60.0 : std::min(std::chrono::duration<double>(now - last).count(), 0.1);

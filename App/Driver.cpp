@@ -92,6 +92,7 @@ struct Driver::Session {
     }
 
     void Step() {
+        game->WaitForNextFrame();
         if (bot) bot->Steer();
         game->Frame(kFrame);
     }

@@ -77,8 +77,8 @@ public:
     /// The last link opened (recorded in every run).
     const std::string& LastUrl() const { return urlRecorder.LastUrl(); }
     int64_t FrameCount() const { return clock.FrameCount(); }
-    /// Seconds the last frame waited for the frame cap (0 when nothing caps the frames).
-    double LastCapWait() const { return platform.window != nullptr ? platform.window->LastCapWait() : 0.0; }
+    /// Waits for the next frame's turn under the frame cap; call it before reading the frame's time.
+    void WaitForNextFrame() { platform.window->WaitForNextFrame(); }
     /// The world's gravity along y (units per second squared).
     float Gravity() const { return gravity; }
 

@@ -34,6 +34,7 @@ int Run(const App::Options& options, std::chrono::steady_clock::time_point launc
     Steady::time_point last = Steady::now();
     bool homeShown = false;
     for (int frame = 0; (frames == 0 || frame < frames) && !game.QuitRequested(); ++frame) {
+        game.WaitForNextFrame();
         const Steady::time_point now = Steady::now();
         const double delta =
             options.headless ? kFrame : std::min(std::chrono::duration<double>(now - last).count(), kLongestFrame);
@@ -42,7 +43,7 @@ int Run(const App::Options& options, std::chrono::steady_clock::time_point launc
         if (runner) runner->Step();
         game.Frame(delta);
         if (frame < options.frameTimes) {
-            const double took = std::chrono::duration<double, std::milli>(Steady::now() - now).count() - game.LastCapWait() * 1000.0;
+            const double took = std::chrono::duration<double, std::milli>(Steady::now() - now).count();
             std::fprintf(stderr, "stairfall: frame %d took %.2f ms\n", frame + 1, took);
         }
         if (!homeShown && game.GetController().state == Kiv::Application::State::MENU &&

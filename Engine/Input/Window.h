@@ -18,10 +18,11 @@ public:
     virtual void Pump(InputQueue& out) = 0;
     /// The whole drawable in pixels (larger than the window's size on high-density screens).
     virtual Vec2 DrawableSize() const = 0;
-    /// Shows the frame just drawn, then waits out the rest of the frame (at most 60 a second).
+    /// Shows the frame just drawn.
     virtual void Present() = 0;
-    /// Seconds the last Present waited for the frame cap (0 where nothing caps the frames).
-    virtual double LastCapWait() const { return 0.0; }
+    /// Called before each frame starts: waits for that frame's turn (at most 60 a second). The
+    /// first call sets the beat and returns at once; nothing waits where nothing caps the frames.
+    virtual void WaitForNextFrame() {}
     /// The size and mode to open with next time; none for a window that is not on a desktop.
     virtual std::optional<WindowState> State() const { return std::nullopt; }
     /// Switches between desktop fullscreen and the last windowed size; nothing where the

@@ -1,10 +1,11 @@
 #include "Engine/Platform/Resources.h"
 
 #include <cstdio>
-#include <fstream>
 #include <iterator>
 #include <system_error>
 #include <utility>
+
+#include "Engine/Platform/FileBytes.h"
 
 namespace Engine {
 
@@ -89,19 +90,12 @@ Resource Resources::Load(std::string_view name, std::initializer_list<std::strin
     Resource resource;
     std::optional<std::filesystem::path> file = Find(name, extensions, &resource.error);
     if (!file) return resource;
-    std::ifstream stream(*file, std::ios::binary | std::ios::ate);
-    // In one read of the whole size: the music is megabytes, and start-up waits for it.
-    const std::streamoff size = stream ? static_cast<std::streamoff>(stream.tellg()) : -1;
-    if (size >= 0) {
-        resource.content.resize(static_cast<std::size_t>(size));
-        stream.seekg(0);
-        stream.read(resource.content.data(), size);
-    }
-    if (!stream || size < 0) {
+    std::optional<std::string> content = ReadFileBytes(*file);
+    if (!content) {
         resource.error = "resource '" + Printable(name) + "' could not be read from '" + file->string() + "'";
-        resource.content.clear();
         return resource;
     }
+    resource.content = std::move(*content);
     resource.found = true;
     resource.path = std::move(*file);
     return resource;

@@ -5,11 +5,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/FileBytes.h"
 
 namespace Engine {
 
@@ -40,25 +39,19 @@ std::string FontconfigMatch(const char* pattern) {
     return path;
 }
 
-std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 // The bytes of a font file SDL_ttf can open, from `path` or else fontconfig's match for the pattern.
-std::vector<uint8_t> LoadFont(const char* path, const char* fallbackPattern) {
-    auto opens = [](const std::vector<uint8_t>& bytes) {
+std::string LoadFont(const char* path, const char* fallbackPattern) {
+    auto opens = [](const std::string& bytes) {
         if (bytes.empty()) return false;
         TTF_Font* font = TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 32);
         if (font == nullptr) return false;
         TTF_CloseFont(font);
         return true;
     };
-    std::vector<uint8_t> bytes = ReadFile(path);
+    std::string bytes = ReadFileBytes(path).value_or(std::string());
     if (opens(bytes)) return bytes;
     const std::string fallback = FontconfigMatch(fallbackPattern);
-    bytes = fallback.empty() ? std::vector<uint8_t>() : ReadFile(fallback);
+    bytes = fallback.empty() ? std::string() : ReadFileBytes(fallback).value_or(std::string());
     if (opens(bytes)) {
         KIV_LOG_WARNING("text: %s is missing; using %s", path, fallback.c_str());
         return bytes;

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <cstdint>
-#include <vector>
+#include <string>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -34,7 +34,7 @@ public:
 private:
     static constexpr std::size_t kSizes = kLargest - kSmallest + 1;
     struct Face {
-        std::vector<uint8_t> file;
+        std::string file;
         std::array<TTF_Font*, kSizes> sizes{};
     };
 

@@ -30,7 +30,9 @@ Key KeyOf(uint8_t button) {
 
 }  // namespace
 
-SdlGamepads::SdlGamepads() {
+void SdlGamepads::Start() {
+    if (started) return;
+    started = true;
     subsystem = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!subsystem) KIV_LOG_ERROR("gamepads: cannot start SDL's game controllers: %s", SDL_GetError());
     // Controllers already plugged in announce themselves with an "added" event, like new ones.

@@ -16,12 +16,15 @@ namespace Engine {
 /// finger's drag would), A is Enter (the focused button), B is Escape (back), Start is Pause.
 class SdlGamepads {
 public:
-    /// Starts SDL's game-controller subsystem; without it no controller is ever seen.
-    SdlGamepads();
+    SdlGamepads() = default;
     ~SdlGamepads();
     SdlGamepads(const SdlGamepads&) = delete;
     SdlGamepads& operator=(const SdlGamepads&) = delete;
 
+    /// Starts SDL's game-controller subsystem, once (later calls do nothing); until then no
+    /// controller is seen. It scans the system's input devices, so the window calls it at its
+    /// first pump, inside the first frame, rather than while it opens.
+    void Start();
     /// Whether `e` is a controller event (plugged, unplugged, a button, an axis): if so it is
     /// handled, and what the game should hear of it is pushed to `out` (at most two events).
     bool Handle(const SDL_Event& e, InputQueue& out);
@@ -57,6 +60,7 @@ private:
 
     std::vector<Pad> pads;
     int32_t lastUsed = -1;
+    bool started = false;
     bool subsystem = false;
 };
 

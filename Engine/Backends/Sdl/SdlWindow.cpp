@@ -75,9 +75,9 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options) {
     if (options.vsync && !result->vsyncOn) KIV_LOG_INFO("window: no vsync (%s); capping frames ourselves", SDL_GetError());
     if (!options.vsync) SDL_GL_SetSwapInterval(0);
     result->capFrameRate = options.capFrameRate;
-    result->frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    // Rounded up, so that N frames never add up to less than N / maxFps seconds.
+    result->frameTime = std::chrono::ceil<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / std::max(options.maxFps, 1)));
-    result->nextFrame = std::chrono::steady_clock::now() + result->frameTime;
     SDL_SetWindowMinimumSize(result->window, WindowState::kMinWidth, WindowState::kMinHeight);
     result->gamepads = std::make_unique<SdlGamepads>();
     result->windowedWidth = options.width;
@@ -137,6 +137,7 @@ void SdlWindow::ToggleFullscreen() {
 void SdlWindow::Pump(InputQueue& out) {
     using Type = InputEvent::Type;
     out.Clear();
+    gamepads->Start();
     SDL_Event e;
     // Stop while there is room for two more (a controller's stick can give two), so nothing
     // polled is ever lost.
@@ -224,17 +225,21 @@ void SdlWindow::Pump(InputQueue& out) {
     }
 }
 
-void SdlWindow::Present() {
-    SDL_GL_SwapWindow(window);
-    capWait = 0.0;
+void SdlWindow::Present() { SDL_GL_SwapWindow(window); }
+
+// The wait comes before a frame rather than after its swap: the frame is shown as soon as it is
+// drawn, and its time step is read after the wait. The beat starts with the first frame, not
+// with the window, so a start pause of whole frames ends on a frame instead of just after one.
+void SdlWindow::WaitForNextFrame() {
     if (!capFrameRate) return;
     const auto now = std::chrono::steady_clock::now();
-    if (now < nextFrame) {
-        std::this_thread::sleep_until(nextFrame);
-        capWait = std::chrono::duration<double>(std::chrono::steady_clock::now() - now).count();
+    if (!nextFrame) {
+        nextFrame = now + frameTime;
+        return;
     }
+    if (now < *nextFrame) std::this_thread::sleep_until(*nextFrame);
     // A frame that ran long starts the schedule afresh instead of rushing to catch up.
-    nextFrame = std::max(nextFrame, now - frameTime) + frameTime;
+    nextFrame = std::max(*nextFrame, now - frameTime) + frameTime;
 }
 
 }  // namespace Engine

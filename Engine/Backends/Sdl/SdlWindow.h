@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Engine/Backends/Sdl/SdlGamepads.h"
@@ -41,7 +42,7 @@ public:
     void Pump(InputQueue& out) override;
     Vec2 DrawableSize() const override;
     void Present() override;
-    double LastCapWait() const override { return capWait; }
+    void WaitForNextFrame() override;
     std::optional<WindowState> State() const override;
 
     void ToggleFullscreen() override;
@@ -49,7 +50,7 @@ public:
     SdlGamepads& Gamepads() { return *gamepads; }
 
     bool VsyncOn() const { return vsyncOn; }
-    /// Whether Present waits out the rest of each frame.
+    /// Whether WaitForNextFrame holds frames to the frame rate.
     bool CapsFrameRate() const { return capFrameRate; }
 
 private:
@@ -65,8 +66,8 @@ private:
     bool vsyncOn = false;
     bool capFrameRate = true;
     std::chrono::steady_clock::duration frameTime{};
-    std::chrono::steady_clock::time_point nextFrame{};
-    double capWait = 0.0;
+    /// When the next frame may start; unset until the first frame starts.
+    std::optional<std::chrono::steady_clock::time_point> nextFrame;
     int64_t finger = -1;
     bool fingerDown = false;
     /// The size outside fullscreen, kept while fullscreen so leaving it restores the window.
