@@ -95,7 +95,8 @@ bool Sequence::IsActive() const { return Live() != nullptr; }
 
 float Sequence::Elapsed() const {
     const SequenceRecord* sequence = Live();
-    return sequence != nullptr ? static_cast<float>(sequence->loopElapsed) : 0.0f;
+    if (sequence == nullptr) return 0.0f;
+    return static_cast<float>(std::min(sequence->loopStepStart + sequence->stepElapsed, sequence->duration));
 }
 
 float Sequence::Duration() const {

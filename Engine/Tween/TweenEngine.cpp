@@ -29,7 +29,6 @@ Sequence TweenEngine::CreateSequence() {
     SequenceRecord& sequence = sequences[index];
     sequence.state = SequenceState::ALIVE;
     sequence.playing = true;
-    sequence.createdAt = updates;
     order.push_back(index);
     ++activeCount;
     return Sequence(this, index, sequence.generation);
@@ -90,6 +89,15 @@ TweenRecord* TweenEngine::FindTween(uint32_t index, uint32_t generation) {
     return tween.generation == generation ? &tween : nullptr;
 }
 
+void TweenEngine::SetEase(TweenRecord& tween, Ease ease, float amplitude, float period) {
+    tween.SetEase(ease, amplitude, period);
+    if (tween.sequence < 0) return;
+    SequenceRecord& sequence = sequences[static_cast<uint32_t>(tween.sequence)];
+    if (!sequence.PlaysFromCopy(tween)) return;
+    sequence.stepEase = tween.ease;
+    sequence.stepCurve = tween.curve;
+}
+
 bool TweenEngine::IsActive(const TweenRecord& tween) {
     if (tween.killed) return false;
     return tween.sequence < 0 || sequences[static_cast<uint32_t>(tween.sequence)].state == SequenceState::ALIVE;
@@ -145,33 +153,19 @@ void TweenEngine::UncountTarget(TweenRecord& tween) {
 }
 
 // Inline: the walk below calls this for every playing sequence, and the call costs a tenth of an update.
-inline void TweenEngine::Advance(SequenceRecord& sequence, double delta) {
+[[gnu::always_inline]] inline void TweenEngine::Advance(SequenceRecord& sequence, double delta) {
     for (;;) {
         if (!sequence.stepEntered && !EnterStep(sequence)) return;
         const double remaining = static_cast<double>(sequence.stepDuration) - sequence.stepElapsed;
         if (delta < remaining - kTimeEpsilon) {
             sequence.stepElapsed += delta;
-            sequence.loopElapsed += delta;
-            if (TweenRecord* tween = sequence.stepTween) {
-                const float local = static_cast<float>(sequence.stepElapsed) * sequence.stepInverse;
-                tween->Apply(sequence.backwards ? 1.0f - local : local, sequence.backwards);
-            }
+            const float local = static_cast<float>(sequence.stepElapsed) * sequence.stepInverse;
+            sequence.ApplyStep(sequence.backwards ? 1.0f - local : local, sequence.backwards);
             return;
         }
         // The step ends on this update; what is left of the delta goes on to the next step.
         delta = std::max(delta - remaining, 0.0);
-        if (!FinishStep(sequence, remaining)) return;
-    }
-}
-
-// Records of a busy scene come from memory: asking for them a few sequences ahead overlaps the
-// waits. The tween is asked for later than its sequence, whose line names it.
-inline void TweenEngine::Prefetch(std::size_t position) {
-    constexpr std::size_t kSequenceAhead = 16;
-    constexpr std::size_t kTweenAhead = 8;
-    if (position + kSequenceAhead < order.size()) __builtin_prefetch(&sequences[order[position + kSequenceAhead]]);
-    if (position + kTweenAhead < order.size()) {
-        if (const TweenRecord* tween = sequences[order[position + kTweenAhead]].stepTween) __builtin_prefetch(tween);
+        if (!FinishStep(sequence)) return;
     }
 }
 
@@ -187,16 +181,17 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
                   static_cast<double>(tween.duration));
     }
     updating = true;
-    // Sequences made by callbacks during this walk join the end of the list and wait for the next update.
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Prefetch(i);
+    // Sequences made since the last update (before it or by callbacks during this walk) sit past
+    // `settled` at the end of the list and wait for the next update.
+    const std::size_t count = settled;
+    for (std::size_t i = 0; i < count; ++i) {
         SequenceRecord& sequence = sequences[order[i]];
-        if (sequence.state != SequenceState::ALIVE || !sequence.playing || sequence.createdAt == updates) continue;
+        if (sequence.state != SequenceState::ALIVE || !sequence.playing) continue;
         const float delta = (sequence.unscaled ? unscaledDelta : scaledDelta) * sequence.timeScale;
         Advance(sequence, std::max(static_cast<double>(delta), 0.0));
     }
     RecycleInactive();
-    ++updates;
+    settled = order.size();
     updating = false;
 }
 
@@ -212,19 +207,22 @@ bool TweenEngine::EnterStep(SequenceRecord& sequence) {
     // The hot path reads the step from the sequence itself, not from its list of steps.
     sequence.stepDuration = step.duration;
     sequence.stepInverse = step.duration > 0.0f ? 1.0f / step.duration : 0.0f;
-    sequence.stepTween = step.kind == StepKind::TWEEN ? &tweens[step.tween] : nullptr;
+    TweenRecord* tween = step.kind == StepKind::TWEEN ? &tweens[step.tween] : nullptr;
     sequence.stepEntered = true;
-    if (sequence.stepTween != nullptr) sequence.stepTween->Enter();
+    if (tween != nullptr) tween->Enter();
+    sequence.EnterTween(tween);
     return true;
 }
 
-bool TweenEngine::FinishStep(SequenceRecord& sequence, double remaining) {
-    sequence.loopElapsed = std::min(sequence.loopElapsed + std::max(remaining, 0.0), sequence.duration);
+bool TweenEngine::FinishStep(SequenceRecord& sequence) {
+    sequence.loopStepStart =
+        std::min(sequence.loopStepStart + static_cast<double>(sequence.stepDuration), sequence.duration);
     sequence.stepElapsed = 0.0;
     sequence.stepEntered = false;
     ++sequence.step;
     if (sequence.stepTween != nullptr) {
-        sequence.stepTween->Apply(sequence.backwards ? 0.0f : 1.0f, sequence.backwards);
+        sequence.ApplyStep(sequence.backwards ? 0.0f : 1.0f, sequence.backwards);
+        sequence.LeaveTween();
     } else if (sequence.steps[sequence.stepIndex].kind == StepKind::CALLBACK) {
         // A copy: the callback may append to this sequence, which can move its steps.
         const Action callback = sequence.steps[sequence.stepIndex].callback;
@@ -268,7 +266,7 @@ void TweenEngine::StartNextLoop(SequenceRecord& sequence) {
     }
     sequence.step = 0;
     sequence.stepElapsed = 0.0;
-    sequence.loopElapsed = 0.0;
+    sequence.loopStepStart = 0.0;
     sequence.stepEntered = false;
 }
 
@@ -283,9 +281,15 @@ void TweenEngine::KillTarget(const void* target) {
             continue;
         }
         for (const SequenceStep& step : sequence.steps) {
-            if (step.kind != StepKind::TWEEN || tweens[step.tween].target != target) continue;
-            tweens[step.tween].Silence();
-            UncountTarget(tweens[step.tween]);
+            TweenRecord& tween = tweens[step.tween];
+            if (step.kind != StepKind::TWEEN || tween.target != target) continue;
+            // A step playing from its sequence's copy goes back to its record, which now writes nothing.
+            if (sequence.PlaysFromCopy(tween)) {
+                sequence.LeaveTween();
+                sequence.stepWrite = StepWrite::RECORD;
+            }
+            tween.Silence();
+            UncountTarget(tween);
         }
     }
     for (std::size_t i = detached.size(); i-- > 0;) {
@@ -302,6 +306,7 @@ void TweenEngine::Clear() {
     KIV_ASSERT(!updating, "TweenEngine::Clear: called from a sequence callback; kill the sequences instead");
     for (const uint32_t index : order) RecycleSequence(index);
     order.clear();
+    settled = 0;
     recyclePending = false;
     for (const uint32_t index : detached) RecycleTween(index);
     detached.clear();
