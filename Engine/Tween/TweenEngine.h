@@ -89,7 +89,7 @@ private:
     void UncountTarget(TweenRecord& tween);
 
     uint32_t NewTween(TweenKind kind, float duration);
-    void Advance(SequenceRecord& sequence, double delta);
+    void Advance(SequenceRecord& sequence, SequencePlay& play, double delta);
     /// Begins the step under the playhead, ending the loop first when every step has played;
     /// false when the sequence stops for this update.
     bool EnterStep(SequenceRecord& sequence);
@@ -103,6 +103,7 @@ private:
     void ForgetDetached(uint32_t tween);
 
     StablePool<SequenceRecord> sequences;
+    StablePool<SequencePlay> plays;  // each sequence's per-update fields, at the sequence's index
     StablePool<TweenRecord> tweens;
     std::vector<uint32_t> order;     // sequences not yet recycled, in creation order
     std::vector<uint32_t> detached;  // tweens made and not yet appended
