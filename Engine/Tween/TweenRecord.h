@@ -25,9 +25,9 @@ enum class TweenKind : uint8_t {
 };
 
 /// One pooled tween: what it animates, its ease and the values it moves between.
-/// The engine owns these; game code reaches them through Tween handles. A step writing its
-/// target's floats in place plays from a copy in its sequence; the others read this record's
-/// first cache line on every update.
+/// The engine owns these; game code reaches them through Tween handles. A tween writing its
+/// target's floats in place plays from a copy in its sequence's SequencePlay; the others read
+/// this record's first cache line on every update.
 struct alignas(64) TweenRecord {
     /// Each time the tween's step begins: the first time reads the start value from the property.
     void Enter();
@@ -57,7 +57,7 @@ struct alignas(64) TweenRecord {
     /// through its setter; `eased` is the ease at `position`.
     void ApplyOther(float position, float eased, bool backwards);
 
-    // Read by every update, kept in the first cache line.
+    // Read by each update of a tween that plays from its record, kept in the first cache line.
     TweenWrite write = TweenWrite::OTHER;
     TweenKind kind = TweenKind::PROPERTY;
     TweenMode mode = TweenMode::ABSOLUTE;
