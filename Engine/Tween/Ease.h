@@ -73,21 +73,37 @@ inline float InOutBack(float t, float overshoot = kBackOvershoot) {
     return 0.5f * (v * v * ((s + 1.0f) * v + s) + 2.0f);
 }
 
+/// An ease's parameters, worked out once when a tween's ease is set: the Back overshoot in
+/// `amplitude`; for the Elastic eases the amplitude (at least 1), the period (0 replaced by the
+/// ease's default) and the phase shift that starts the swing at the right point.
+struct EaseCurve {
+    float amplitude = 1.0f;
+    float period = 0.0f;
+    float shift = 0.0f;
+};
+
+/// The curve of `ease` for `amplitude` (Back overshoot or Elastic amplitude) and the normalised
+/// Elastic `period`.
+EaseCurve Curve(Ease ease, float amplitude, float period);
+
 /// Elastic eases. `amplitude` below 1 acts as 1. `period` is a fraction of the tween's duration;
 /// 0 means 0.3 (for InOutElastic 0.45, one and a half times as long, as its swings are split
 /// between both ends).
 float InElastic(float t, float amplitude, float period);
 float OutElastic(float t, float amplitude, float period);
 float InOutElastic(float t, float amplitude, float period);
+/// The same on a curve made by Curve for the ease.
+float InElastic(float t, const EaseCurve& curve);
+float OutElastic(float t, const EaseCurve& curve);
+float InOutElastic(float t, const EaseCurve& curve);
 
 /// The amplitude (for the Back eases: the overshoot) an ease uses when its caller gives none:
 /// kBackOvershoot for the Back eases, 1 for the others.
 float DefaultAmplitude(Ease ease);
 
-/// Evaluates `ease` at t. t <= 0 gives exactly 0 and t >= 1 exactly 1, so a tween lands on its
-/// end values without rounding. `amplitude` is the Back overshoot or the Elastic amplitude;
-/// `period` the normalised Elastic period; the other eases ignore both.
-inline float Evaluate(Ease ease, float t, float amplitude, float period) {
+/// Evaluates `ease` at t on its curve. t <= 0 gives exactly 0 and t >= 1 exactly 1, so a tween
+/// lands on its end values without rounding. Only the Back and Elastic eases read the curve.
+[[gnu::always_inline]] inline float Evaluate(Ease ease, float t, const EaseCurve& curve) {
     if (t <= 0.0f) return 0.0f;
     if (t >= 1.0f) return 1.0f;
     switch (ease) {
@@ -101,14 +117,20 @@ inline float Evaluate(Ease ease, float t, float amplitude, float period) {
         case Ease::IN_CUBIC: return InCubic(t);
         case Ease::OUT_CUBIC: return OutCubic(t);
         case Ease::IN_OUT_CUBIC: return InOutCubic(t);
-        case Ease::IN_BACK: return InBack(t, amplitude);
-        case Ease::OUT_BACK: return OutBack(t, amplitude);
-        case Ease::IN_OUT_BACK: return InOutBack(t, amplitude);
-        case Ease::IN_ELASTIC: return InElastic(t, amplitude, period);
-        case Ease::OUT_ELASTIC: return OutElastic(t, amplitude, period);
-        case Ease::IN_OUT_ELASTIC: return InOutElastic(t, amplitude, period);
+        case Ease::IN_BACK: return InBack(t, curve.amplitude);
+        case Ease::OUT_BACK: return OutBack(t, curve.amplitude);
+        case Ease::IN_OUT_BACK: return InOutBack(t, curve.amplitude);
+        case Ease::IN_ELASTIC: return InElastic(t, curve);
+        case Ease::OUT_ELASTIC: return OutElastic(t, curve);
+        case Ease::IN_OUT_ELASTIC: return InOutElastic(t, curve);
     }
     return t;
+}
+
+/// Evaluates `ease` at t; `amplitude` is the Back overshoot or the Elastic amplitude, `period`
+/// the normalised Elastic period; the other eases ignore both.
+inline float Evaluate(Ease ease, float t, float amplitude, float period) {
+    return Evaluate(ease, t, Curve(ease, amplitude, period));
 }
 
 /// Evaluates `ease` at t with its default amplitude and period.

@@ -9,7 +9,7 @@ namespace Engine {
 SequenceRecord* Sequence::Live() const {
     if (engine == nullptr) return nullptr;
     SequenceRecord* sequence = engine->FindSequence(index, generation);
-    return sequence != nullptr && sequence->state == SequenceState::ALIVE ? sequence : nullptr;
+    return sequence != nullptr && sequence->play->state == SequenceState::ALIVE ? sequence : nullptr;
 }
 
 Sequence& Sequence::Append(Tween tween) {
@@ -65,21 +65,21 @@ Sequence& Sequence::OnStepComplete(Action callback) {
 }
 
 Sequence& Sequence::SetTimeScale(float scale) {
-    if (SequenceRecord* sequence = Live()) sequence->timeScale = scale;
+    if (SequenceRecord* sequence = Live()) sequence->play->timeScale = scale;
     return *this;
 }
 
 Sequence& Sequence::SetUnscaled(bool unscaled) {
-    if (SequenceRecord* sequence = Live()) sequence->unscaled = unscaled;
+    if (SequenceRecord* sequence = Live()) sequence->play->unscaled = unscaled;
     return *this;
 }
 
 void Sequence::Play() {
-    if (SequenceRecord* sequence = Live()) sequence->playing = true;
+    if (SequenceRecord* sequence = Live()) sequence->play->playing = true;
 }
 
 void Sequence::Pause() {
-    if (SequenceRecord* sequence = Live()) sequence->playing = false;
+    if (SequenceRecord* sequence = Live()) sequence->play->playing = false;
 }
 
 void Sequence::Kill() {
@@ -88,14 +88,15 @@ void Sequence::Kill() {
 
 bool Sequence::IsPlaying() const {
     const SequenceRecord* sequence = Live();
-    return sequence != nullptr && sequence->playing;
+    return sequence != nullptr && sequence->play->playing;
 }
 
 bool Sequence::IsActive() const { return Live() != nullptr; }
 
 float Sequence::Elapsed() const {
     const SequenceRecord* sequence = Live();
-    return sequence != nullptr ? static_cast<float>(sequence->loopElapsed) : 0.0f;
+    if (sequence == nullptr) return 0.0f;
+    return static_cast<float>(std::min(sequence->loopStepStart + sequence->play->stepElapsed, sequence->duration));
 }
 
 float Sequence::Duration() const {

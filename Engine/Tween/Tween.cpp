@@ -8,7 +8,7 @@ Tween& Tween::SetEase(Ease ease) { return SetEase(ease, Easing::DefaultAmplitude
 
 Tween& Tween::SetEase(Ease ease, float amplitude, float period) {
     if (engine == nullptr) return *this;
-    if (TweenRecord* tween = engine->FindTween(index, generation)) tween->SetEase(ease, amplitude, period);
+    if (TweenRecord* tween = engine->FindTween(index, generation)) engine->SetEase(*tween, ease, amplitude, period);
     return *this;
 }
 

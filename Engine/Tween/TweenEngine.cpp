@@ -18,18 +18,21 @@ constexpr std::size_t kReservedDetached = 16;
 }  // namespace
 
 TweenEngine::TweenEngine(uint32_t sequenceCapacity, uint32_t tweenCapacity)
-    : sequences(sequenceCapacity), tweens(tweenCapacity), targets(sequenceCapacity + tweenCapacity) {
+    : sequences(sequenceCapacity), plays(sequenceCapacity), tweens(tweenCapacity), targets(sequenceCapacity + tweenCapacity) {
     order.reserve(sequences.Capacity());
     detached.reserve(kReservedDetached);
 }
 
 Sequence TweenEngine::CreateSequence() {
     const uint32_t index = sequences.Acquire();
+    const uint32_t playIndex = plays.Acquire();
+    KIV_ASSERT(playIndex == index, "TweenEngine: sequence %u got play %u; the two pools must move in step", index,
+               playIndex);
     if (order.capacity() < sequences.Capacity()) order.reserve(sequences.Capacity());
     SequenceRecord& sequence = sequences[index];
-    sequence.state = SequenceState::ALIVE;
-    sequence.playing = true;
-    sequence.createdAt = updates;
+    sequence.play = &plays[index];
+    sequence.play->state = SequenceState::ALIVE;
+    sequence.play->playing = true;
     order.push_back(index);
     ++activeCount;
     return Sequence(this, index, sequence.generation);
@@ -80,7 +83,7 @@ Tween TweenEngine::Shake(const TweenProperty& property, void* target, float dura
 SequenceRecord* TweenEngine::FindSequence(uint32_t index, uint32_t generation) {
     if (index >= sequences.Capacity()) return nullptr;
     SequenceRecord& sequence = sequences[index];
-    if (sequence.generation != generation || sequence.state == SequenceState::FREE) return nullptr;
+    if (sequence.generation != generation || sequence.play->state == SequenceState::FREE) return nullptr;
     return &sequence;
 }
 
@@ -90,9 +93,18 @@ TweenRecord* TweenEngine::FindTween(uint32_t index, uint32_t generation) {
     return tween.generation == generation ? &tween : nullptr;
 }
 
+void TweenEngine::SetEase(TweenRecord& tween, Ease ease, float amplitude, float period) {
+    tween.SetEase(ease, amplitude, period);
+    if (tween.sequence < 0) return;
+    SequenceRecord& sequence = sequences[static_cast<uint32_t>(tween.sequence)];
+    if (!sequence.PlaysFromCopy(tween)) return;
+    sequence.play->stepEase = tween.ease;
+    sequence.stepCurve = tween.curve;
+}
+
 bool TweenEngine::IsActive(const TweenRecord& tween) {
     if (tween.killed) return false;
-    return tween.sequence < 0 || sequences[static_cast<uint32_t>(tween.sequence)].state == SequenceState::ALIVE;
+    return tween.sequence < 0 || sequences[static_cast<uint32_t>(tween.sequence)].play->state == SequenceState::ALIVE;
 }
 
 void TweenEngine::Append(const Sequence& handle, const Tween& tweenHandle) {
@@ -104,7 +116,7 @@ void TweenEngine::Append(const Sequence& handle, const Tween& tweenHandle) {
                "Sequence::Append: the tween is already in a sequence; make a new tween for each step");
     ForgetDetached(tweenHandle.index);
     SequenceRecord* sequence = FindSequence(handle.index, handle.generation);
-    if (sequence == nullptr || sequence->state != SequenceState::ALIVE) {
+    if (sequence == nullptr || sequence->play->state != SequenceState::ALIVE) {
         // A step for a finished sequence never plays; its tween goes straight back to the pool.
         RecycleTween(tweenHandle.index);
         return;
@@ -116,12 +128,12 @@ void TweenEngine::Append(const Sequence& handle, const Tween& tweenHandle) {
 
 // Both for Sequence::Kill and for a sequence that completed: either way it is done.
 void TweenEngine::Kill(SequenceRecord& sequence) {
-    if (sequence.state != SequenceState::ALIVE) return;
+    if (sequence.play->state != SequenceState::ALIVE) return;
     if (sequence.target != nullptr) targets.Remove(sequence.target);
     for (const SequenceStep& step : sequence.steps)
         if (step.kind == StepKind::TWEEN) UncountTarget(tweens[step.tween]);
-    sequence.state = SequenceState::DEAD;
-    sequence.playing = false;
+    sequence.play->state = SequenceState::DEAD;
+    sequence.play->playing = false;
     --activeCount;
     recyclePending = true;
 }
@@ -145,33 +157,19 @@ void TweenEngine::UncountTarget(TweenRecord& tween) {
 }
 
 // Inline: the walk below calls this for every playing sequence, and the call costs a tenth of an update.
-inline void TweenEngine::Advance(SequenceRecord& sequence, double delta) {
+[[gnu::always_inline]] inline void TweenEngine::Advance(SequenceRecord& sequence, SequencePlay& play, double delta) {
     for (;;) {
-        if (!sequence.stepEntered && !EnterStep(sequence)) return;
-        const double remaining = static_cast<double>(sequence.stepDuration) - sequence.stepElapsed;
+        if (!play.stepEntered && !EnterStep(sequence)) return;
+        const double remaining = static_cast<double>(play.stepDuration) - play.stepElapsed;
         if (delta < remaining - kTimeEpsilon) {
-            sequence.stepElapsed += delta;
-            sequence.loopElapsed += delta;
-            if (TweenRecord* tween = sequence.stepTween) {
-                const float local = static_cast<float>(sequence.stepElapsed) * sequence.stepInverse;
-                tween->Apply(sequence.backwards ? 1.0f - local : local, sequence.backwards);
-            }
+            play.stepElapsed += delta;
+            const float local = static_cast<float>(play.stepElapsed) * play.stepInverse;
+            sequence.ApplyStep(play, play.backwards ? 1.0f - local : local, play.backwards);
             return;
         }
         // The step ends on this update; what is left of the delta goes on to the next step.
         delta = std::max(delta - remaining, 0.0);
-        if (!FinishStep(sequence, remaining)) return;
-    }
-}
-
-// Records of a busy scene come from memory: asking for them a few sequences ahead overlaps the
-// waits. The tween is asked for later than its sequence, whose line names it.
-inline void TweenEngine::Prefetch(std::size_t position) {
-    constexpr std::size_t kSequenceAhead = 16;
-    constexpr std::size_t kTweenAhead = 8;
-    if (position + kSequenceAhead < order.size()) __builtin_prefetch(&sequences[order[position + kSequenceAhead]]);
-    if (position + kTweenAhead < order.size()) {
-        if (const TweenRecord* tween = sequences[order[position + kTweenAhead]].stepTween) __builtin_prefetch(tween);
+        if (!FinishStep(sequence)) return;
     }
 }
 
@@ -187,16 +185,18 @@ void TweenEngine::Update(float scaledDelta, float unscaledDelta) {
                   static_cast<double>(tween.duration));
     }
     updating = true;
-    // Sequences made by callbacks during this walk join the end of the list and wait for the next update.
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        Prefetch(i);
-        SequenceRecord& sequence = sequences[order[i]];
-        if (sequence.state != SequenceState::ALIVE || !sequence.playing || sequence.createdAt == updates) continue;
-        const float delta = (sequence.unscaled ? unscaledDelta : scaledDelta) * sequence.timeScale;
-        Advance(sequence, std::max(static_cast<double>(delta), 0.0));
+    // Sequences made since the last update (before it or by callbacks during this walk) sit past
+    // `settled` at the end of the list and wait for the next update.
+    const std::size_t count = settled;
+    for (std::size_t i = 0; i < count; ++i) {
+        const uint32_t index = order[i];
+        SequencePlay& play = plays[index];
+        if (play.state != SequenceState::ALIVE || !play.playing) continue;
+        const float delta = (play.unscaled ? unscaledDelta : scaledDelta) * play.timeScale;
+        Advance(sequences[index], play, std::max(static_cast<double>(delta), 0.0));
     }
     RecycleInactive();
-    ++updates;
+    settled = order.size();
     updating = false;
 }
 
@@ -207,30 +207,33 @@ bool TweenEngine::EnterStep(SequenceRecord& sequence) {
         if (sequence.duration <= kTimeEpsilon) return false;
     }
     const uint32_t count = static_cast<uint32_t>(sequence.steps.size());
-    sequence.stepIndex = sequence.backwards ? count - 1 - sequence.step : sequence.step;
+    sequence.stepIndex = sequence.play->backwards ? count - 1 - sequence.step : sequence.step;
     const SequenceStep& step = sequence.steps[sequence.stepIndex];
     // The hot path reads the step from the sequence itself, not from its list of steps.
-    sequence.stepDuration = step.duration;
-    sequence.stepInverse = step.duration > 0.0f ? 1.0f / step.duration : 0.0f;
-    sequence.stepTween = step.kind == StepKind::TWEEN ? &tweens[step.tween] : nullptr;
-    sequence.stepEntered = true;
-    if (sequence.stepTween != nullptr) sequence.stepTween->Enter();
+    sequence.play->stepDuration = step.duration;
+    sequence.play->stepInverse = step.duration > 0.0f ? 1.0f / step.duration : 0.0f;
+    TweenRecord* tween = step.kind == StepKind::TWEEN ? &tweens[step.tween] : nullptr;
+    sequence.play->stepEntered = true;
+    if (tween != nullptr) tween->Enter();
+    sequence.EnterTween(tween);
     return true;
 }
 
-bool TweenEngine::FinishStep(SequenceRecord& sequence, double remaining) {
-    sequence.loopElapsed = std::min(sequence.loopElapsed + std::max(remaining, 0.0), sequence.duration);
-    sequence.stepElapsed = 0.0;
-    sequence.stepEntered = false;
+bool TweenEngine::FinishStep(SequenceRecord& sequence) {
+    sequence.loopStepStart =
+        std::min(sequence.loopStepStart + static_cast<double>(sequence.play->stepDuration), sequence.duration);
+    sequence.play->stepElapsed = 0.0;
+    sequence.play->stepEntered = false;
     ++sequence.step;
     if (sequence.stepTween != nullptr) {
-        sequence.stepTween->Apply(sequence.backwards ? 0.0f : 1.0f, sequence.backwards);
+        sequence.ApplyStep(*sequence.play, sequence.play->backwards ? 0.0f : 1.0f, sequence.play->backwards);
+        sequence.LeaveTween();
     } else if (sequence.steps[sequence.stepIndex].kind == StepKind::CALLBACK) {
         // A copy: the callback may append to this sequence, which can move its steps.
         const Action callback = sequence.steps[sequence.stepIndex].callback;
         callback();
     }
-    return sequence.state == SequenceState::ALIVE && sequence.playing;
+    return sequence.play->state == SequenceState::ALIVE && sequence.play->playing;
 }
 
 bool TweenEngine::EndLoop(SequenceRecord& sequence) {
@@ -238,14 +241,14 @@ bool TweenEngine::EndLoop(SequenceRecord& sequence) {
     if (sequence.onStepComplete) {
         const Action callback = sequence.onStepComplete;
         callback();
-        if (sequence.state != SequenceState::ALIVE) return false;
+        if (sequence.play->state != SequenceState::ALIVE) return false;
     }
     if (sequence.loops >= 0 && sequence.completedLoops >= std::max(sequence.loops, 1)) {
         Kill(sequence);
         return false;
     }
     StartNextLoop(sequence);
-    return sequence.state == SequenceState::ALIVE && sequence.playing;
+    return sequence.play->state == SequenceState::ALIVE && sequence.play->playing;
 }
 
 void TweenEngine::StartNextLoop(SequenceRecord& sequence) {
@@ -258,7 +261,7 @@ void TweenEngine::StartNextLoop(SequenceRecord& sequence) {
             }
             break;
         case LoopType::YOYO:
-            sequence.backwards = !sequence.backwards;
+            sequence.play->backwards = !sequence.play->backwards;
             break;
         case LoopType::INCREMENTAL:
             for (const SequenceStep& step : sequence.steps) {
@@ -267,9 +270,9 @@ void TweenEngine::StartNextLoop(SequenceRecord& sequence) {
             break;
     }
     sequence.step = 0;
-    sequence.stepElapsed = 0.0;
-    sequence.loopElapsed = 0.0;
-    sequence.stepEntered = false;
+    sequence.play->stepElapsed = 0.0;
+    sequence.loopStepStart = 0.0;
+    sequence.play->stepEntered = false;
 }
 
 void TweenEngine::KillTarget(const void* target) {
@@ -277,15 +280,21 @@ void TweenEngine::KillTarget(const void* target) {
     if (targets.Count(target) == 0) return;
     for (const uint32_t index : order) {
         SequenceRecord& sequence = sequences[index];
-        if (sequence.state != SequenceState::ALIVE) continue;
+        if (sequence.play->state != SequenceState::ALIVE) continue;
         if (sequence.target == target) {
             Kill(sequence);
             continue;
         }
         for (const SequenceStep& step : sequence.steps) {
-            if (step.kind != StepKind::TWEEN || tweens[step.tween].target != target) continue;
-            tweens[step.tween].Silence();
-            UncountTarget(tweens[step.tween]);
+            TweenRecord& tween = tweens[step.tween];
+            if (step.kind != StepKind::TWEEN || tween.target != target) continue;
+            // A step playing from its sequence's copy goes back to its record, which now writes nothing.
+            if (sequence.PlaysFromCopy(tween)) {
+                sequence.LeaveTween();
+                sequence.play->stepWrite = StepWrite::RECORD;
+            }
+            tween.Silence();
+            UncountTarget(tween);
         }
     }
     for (std::size_t i = detached.size(); i-- > 0;) {
@@ -302,6 +311,7 @@ void TweenEngine::Clear() {
     KIV_ASSERT(!updating, "TweenEngine::Clear: called from a sequence callback; kill the sequences instead");
     for (const uint32_t index : order) RecycleSequence(index);
     order.clear();
+    settled = 0;
     recyclePending = false;
     for (const uint32_t index : detached) RecycleTween(index);
     detached.clear();
@@ -313,7 +323,7 @@ void TweenEngine::RecycleInactive() {
     recyclePending = false;
     std::size_t kept = 0;
     for (const uint32_t index : order) {
-        if (sequences[index].state == SequenceState::ALIVE) {
+        if (sequences[index].play->state == SequenceState::ALIVE) {
             order[kept++] = index;
         } else {
             RecycleSequence(index);
@@ -325,13 +335,14 @@ void TweenEngine::RecycleInactive() {
 void TweenEngine::RecycleSequence(uint32_t index) {
     SequenceRecord& sequence = sequences[index];
     // Clear recycles sequences that are still alive.
-    if (sequence.state == SequenceState::ALIVE && sequence.target != nullptr) targets.Remove(sequence.target);
+    if (sequence.play->state == SequenceState::ALIVE && sequence.target != nullptr) targets.Remove(sequence.target);
     for (const SequenceStep& step : sequence.steps) {
         if (step.kind == StepKind::TWEEN) RecycleTween(step.tween);
     }
     sequence.Reset();
     ++sequence.generation;
     sequences.Release(index);
+    plays.Release(index);
 }
 
 void TweenEngine::RecycleTween(uint32_t index) {

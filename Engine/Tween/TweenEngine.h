@@ -78,6 +78,8 @@ private:
     SequenceRecord* FindSequence(uint32_t index, uint32_t generation);
     TweenRecord* FindTween(uint32_t index, uint32_t generation);
     bool IsActive(const TweenRecord& tween);
+    /// Sets a tween's ease, also on the copy its sequence plays from when its step is playing.
+    void SetEase(TweenRecord& tween, Ease ease, float amplitude, float period);
 
     void Append(const Sequence& sequence, const Tween& tween);
     void Kill(SequenceRecord& sequence);
@@ -87,14 +89,12 @@ private:
     void UncountTarget(TweenRecord& tween);
 
     uint32_t NewTween(TweenKind kind, float duration);
-    void Advance(SequenceRecord& sequence, double delta);
-    /// Asks the cache for the records the walk of `order` reaches a few steps after `position`.
-    void Prefetch(std::size_t position);
+    void Advance(SequenceRecord& sequence, SequencePlay& play, double delta);
     /// Begins the step under the playhead, ending the loop first when every step has played;
     /// false when the sequence stops for this update.
     bool EnterStep(SequenceRecord& sequence);
-    /// Ends the current step (`remaining` seconds of it were left); false when the sequence stopped.
-    bool FinishStep(SequenceRecord& sequence, double remaining);
+    /// Ends the current step; false when the sequence stopped.
+    bool FinishStep(SequenceRecord& sequence);
     bool EndLoop(SequenceRecord& sequence);
     void StartNextLoop(SequenceRecord& sequence);
     void RecycleInactive();
@@ -103,13 +103,14 @@ private:
     void ForgetDetached(uint32_t tween);
 
     StablePool<SequenceRecord> sequences;
+    StablePool<SequencePlay> plays;  // each sequence's per-update fields, at the sequence's index
     StablePool<TweenRecord> tweens;
     std::vector<uint32_t> order;     // sequences not yet recycled, in creation order
     std::vector<uint32_t> detached;  // tweens made and not yet appended
     // Alive sequences by target, and tweens by target that are detached or in an alive
     // sequence and not silenced: what KillTarget would reach.
     TargetCounts targets;
-    uint64_t updates = 0;            // Update calls finished
+    std::size_t settled = 0;  // the first entries of `order`, made before the last update ended: they play
     int32_t activeCount = 0;
     bool recyclePending = false;  // a sequence completed or was killed since the last recycling
     bool updating = false;

@@ -44,6 +44,17 @@ void TweenRecord::Enter() {
     }
 }
 
+void TweenRecord::Apply(float position, bool backwards) {
+    const float e = Easing::Evaluate(ease, position, curve);
+    if (write == TweenWrite::FIELD_FROM_TO) {
+        FieldWrite::FromTo(field, fieldCount, from, to, e);
+    } else if (write == TweenWrite::FIELD_ADDED) {
+        FieldWrite::Added(field, fieldCount, applied, to, e);
+    } else {
+        ApplyOther(position, e, backwards);
+    }
+}
+
 void TweenRecord::ApplyOther(float position, float eased, bool backwards) {
     if (killed) return;
     if (kind == TweenKind::SHAKE) {
@@ -87,8 +98,7 @@ void TweenRecord::ShiftByOneLoop() {
 
 void TweenRecord::SetEase(Ease value, float amplitudeOrOvershoot, float periodSeconds) {
     ease = value;
-    amplitude = amplitudeOrOvershoot;
-    period = duration > 0.0f ? periodSeconds / duration : 0.0f;
+    curve = Easing::Curve(value, amplitudeOrOvershoot, duration > 0.0f ? periodSeconds / duration : 0.0f);
 }
 
 void TweenRecord::Reset() {

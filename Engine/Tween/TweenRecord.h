@@ -5,6 +5,7 @@
 #include "Engine/Core/Function.h"
 #include "Engine/Core/MathTypes.h"
 #include "Engine/Tween/Ease.h"
+#include "Engine/Tween/FieldWrite.h"
 #include "Engine/Tween/ShakeMotion.h"
 #include "Engine/Tween/TweenProperty.h"
 
@@ -24,57 +25,20 @@ enum class TweenKind : uint8_t {
 };
 
 /// One pooled tween: what it animates, its ease and the values it moves between.
-/// The engine owns these; game code reaches them through Tween handles. Aligned to a cache line,
-/// so an update of a playing tween reads one line and writes its target.
+/// The engine owns these; game code reaches them through Tween handles. A tween writing its
+/// target's floats in place plays from a copy in its sequence's SequencePlay; the others read
+/// this record's first cache line on every update.
 struct alignas(64) TweenRecord {
     /// Each time the tween's step begins: the first time reads the start value from the property.
     void Enter();
 
     /// Writes the value at `position` (0..1 of the duration); `backwards` while a yoyo plays back.
-    [[gnu::always_inline]] void Apply(float position, bool backwards) {
-        const float e = Easing::Evaluate(ease, position, amplitude, period);
-        // One test of `write` picks the path: the world's tweens write their floats in place.
-        if (write == TweenWrite::FIELD_FROM_TO) {
-            // This form lands exactly on `from` at 0 and on `to` at 1.
-            Write(from * (1.0f - e) + to * e);
-        } else if (write == TweenWrite::FIELD_ADDED) {
-            // Only the change since the last write goes in, so relative tweens running at once add up.
-            const Vec4 now = to * e;
-            const Vec4 change = now - applied;
-            applied = now;
-            Add(change);
-        } else {
-            ApplyOther(position, e, backwards);
-        }
-    }
+    void Apply(float position, bool backwards);
 
     /// Silences the tween (KillTarget): it keeps its time in its sequence and writes nothing.
     void Silence() {
         killed = true;
         write = TweenWrite::OTHER;
-    }
-
-    /// Writes (or adds) the first `fieldCount` components to the property's floats in place. The
-    /// value is computed whole first: the target's floats might alias anything, this record included.
-    void Write(const Vec4& value) const {
-        float* out = field;
-        switch (fieldCount) {
-            case 4: out[3] = value.w; [[fallthrough]];
-            case 3: out[2] = value.z; [[fallthrough]];
-            case 2: out[1] = value.y; [[fallthrough]];
-            case 1: out[0] = value.x; break;
-            default: break;
-        }
-    }
-    void Add(const Vec4& change) const {
-        float* out = field;
-        switch (fieldCount) {
-            case 4: out[3] += change.w; [[fallthrough]];
-            case 3: out[2] += change.z; [[fallthrough]];
-            case 2: out[1] += change.y; [[fallthrough]];
-            case 1: out[0] += change.x; break;
-            default: break;
-        }
     }
 
     /// Back to the values it started from, for a loop that restarts.
@@ -89,11 +53,11 @@ struct alignas(64) TweenRecord {
     /// Forgets everything but the generation, for reuse.
     void Reset();
 
-    /// The rarer cases of Apply, kept out of its inlined path: a silenced tween, a shake, a FLOAT
-    /// tween and a property written through its setter; `eased` is the ease at `position`.
+    /// The rarer cases of Apply: a silenced tween, a shake, a FLOAT tween and a property written
+    /// through its setter; `eased` is the ease at `position`.
     void ApplyOther(float position, float eased, bool backwards);
 
-    // Read by every update, kept in the first cache line.
+    // Read by each update of a tween that plays from its record, kept in the first cache line.
     TweenWrite write = TweenWrite::OTHER;
     TweenKind kind = TweenKind::PROPERTY;
     TweenMode mode = TweenMode::ABSOLUTE;
@@ -102,8 +66,7 @@ struct alignas(64) TweenRecord {
     bool counted = false;  // its target is counted: KillTarget could still reach it
     Ease ease = kDefaultEase;
     uint8_t fieldCount = 0;
-    float amplitude = 1.0f;  // Back overshoot or Elastic amplitude
-    float period = 0.0f;     // Elastic period as a fraction of the duration; 0 = default
+    Easing::EaseCurve curve;  // the Back overshoot or the Elastic shape, the period a fraction of the duration
     // Once started, the property's floats when it is written in place (see TweenProperty::Field);
     // null for properties written through Set, FLOAT tweens and shakes.
     float* field = nullptr;

@@ -74,6 +74,25 @@ TEST_F(TweenFields, InPlaceWritesMatchTheSetterBitForBit) {
     }
 }
 
+// A tween written in place plays from a copy its sequence keeps: an ease set while the tween
+// plays must reach that copy on the next frame, as it does for a tween written through Set.
+TEST_F(TweenFields, AnEaseSetWhileATweenPlaysTakesEffectInPlaceToo) {
+    for (const TweenMode mode : {TweenMode::ABSOLUTE, TweenMode::RELATIVE}) {
+        Vec4 viaSet(0.5f, 1.0f, -2.0f, 0.0f), inPlace = viaSet;
+        const Engine::Tween viaSetTween = engine.To(kValue, &viaSet, Vec4(3.0f, -1.0f, 4.0f, 1.0f), 1.0f, mode);
+        const Engine::Tween inPlaceTween = engine.To(kInPlace, &inPlace, Vec4(3.0f, -1.0f, 4.0f, 1.0f), 1.0f, mode);
+        engine.CreateSequence().Append(viaSetTween);
+        engine.CreateSequence().Append(inPlaceTween);
+        Frames(12);
+        for (Engine::Tween tween : {viaSetTween, inPlaceTween}) tween.SetEase(Ease::OUT_BACK, 2.5f, 0.0f);
+        for (int frame = 0; frame < 60; ++frame) {
+            Frames(1);
+            ASSERT_TRUE(SameBits(viaSet, inPlace)) << "mode " << static_cast<int>(mode) << " frame " << frame;
+        }
+        engine.Clear();
+    }
+}
+
 TEST_F(TweenFields, RelativeTweensInPlaceAddUpWithOtherWriters) {
     Vec4 value(10.0f, 0.0f, 0.0f, 0.0f);
     engine.CreateSequence().Append(engine.To(kInPlace, &value, Vec4(1.0f, 0, 0, 0), 0.5f, TweenMode::RELATIVE));
