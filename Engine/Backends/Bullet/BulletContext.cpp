@@ -84,13 +84,29 @@ void BulletContext::Add(btRigidBody& body) { world.addRigidBody(&body, 0, 0); }
 
 void BulletContext::Withdraw(btRigidBody& body) { world.removeRigidBody(&body); }
 
-void BulletContext::Restore(btRigidBody& body, int uid) {
+void BulletDynamicsWorld::AddKinematic(btRigidBody& body, int group, int mask, const btVector3& min,
+                                       const btVector3& max) {
+    m_nonStaticRigidBodies.push_back(&body);
+    body.setWorldArrayIndex(m_collisionObjects.size());
+    m_collisionObjects.push_back(&body);
+    const int type = body.getCollisionShape()->getShapeType();
+    body.setBroadphaseHandle(m_broadphasePairCache->createProxy(min, max, type, &body, group, mask, m_dispatcher1));
+}
+
+void BulletContext::Restore(btRigidBody& body, int uid, int group) {
+    // The box the world keeps for a kinematic object: its shape's, widened by the contact margin.
+    btVector3 min, max;
+    body.getCollisionShape()->getAabb(body.getWorldTransform(), min, max);
+    const btVector3 margin(gContactBreakingThreshold, gContactBreakingThreshold, gContactBreakingThreshold);
     // The broadphase numbers proxies from a counter; the new proxy takes the old number, and the
     // counter goes back to where it was (the number is free: its proxy was destroyed).
     const int counter = broadphase.m_gid;
     broadphase.m_gid = uid - 1;
-    world.addRigidBody(&body, 0, 0);
+    world.AddKinematic(body, group, MaskOf(group), min - margin, max + margin);
     broadphase.m_gid = counter;
+    // Pairs are looked for on the next step, as for a box just moved; that step also drops the
+    // pairs whose boxes no longer meet.
+    broadphase.m_needcleanup = true;
 }
 
 void BulletContext::Enable(btCollisionObject& object, int group) {

@@ -49,6 +49,10 @@ class BulletDynamicsWorld : public btDiscreteDynamicsWorld {
 public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+    /// Adds a kinematic body as the library's own add does, but with its broadphase box given:
+    /// the library's add makes the proxy with the bare shape's box, to be moved again at once.
+    void AddKinematic(btRigidBody& body, int group, int mask, const btVector3& min, const btVector3& max);
+
 protected:
     void createPredictiveContacts(btScalar timeStep) override;
 };
@@ -66,9 +70,9 @@ public:
     /// Takes an object out of the simulation (its pairs and contacts go with it), so the
     /// library's per-step walks and its broadphase trees hold only what takes part.
     void Withdraw(btRigidBody& body);
-    /// Puts a withdrawn object back, filtered out until Enable, under the broadphase id it had
-    /// (`uid`): pairs are visited and contacts solved in id order, so it keeps its place.
-    void Restore(btRigidBody& body, int uid);
+    /// Puts a withdrawn kinematic object back, colliding as `group`, under the broadphase id it
+    /// had (`uid`): pairs are visited and contacts solved in id order, so it keeps its place.
+    void Restore(btRigidBody& body, int uid, int group);
     /// Lets the object collide again as `group`; pairs it with what it overlaps now.
     void Enable(btCollisionObject& object, int group);
     /// Takes the object out of collision detection and drops its pairs (their contacts end).

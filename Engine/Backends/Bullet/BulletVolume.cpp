@@ -221,11 +221,13 @@ void BulletVolume::SyncStandalone(BulletContext& context, bool wanted, bool move
         standalone->setLinearVelocity(btVector3(0, 0, 0));
         standalone->setAngularVelocity(btVector3(0, 0, 0));
         moving = false;
-        if (!fresh) context.Restore(*standalone, standaloneUid);
         // Pairs where neither side is awake are skipped: a body's trigger stays awake (it meets
         // still volumes), a body-less volume sleeps (it only meets bodies, which are awake).
         standalone->forceActivationState(group == BULLET_GROUP_BODY ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
-        context.Enable(*standalone, group);
+        if (fresh)
+            context.Enable(*standalone, group);
+        else
+            context.Restore(*standalone, standaloneUid, group);
         KnowBox();
         standaloneOn = true;
         standaloneGroup = group;
