@@ -119,5 +119,4 @@ struct SequenceRecord {
     Action onStepComplete;
 };
 
-
 }  // namespace Engine
