@@ -1,7 +1,6 @@
 #include "Engine/Platform/Resources.h"
 
 #include <cstdio>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
